@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torva::emulator {
+
+// How the emulated adapter starts, and which faults it injects.
+struct AdapterOptions {
+    bool echo = true;              // ATE1
+    bool wordCodes = true;         // ATV1: "OK"/"ERROR", else "0"/"4"
+    std::string version = "ROM Version V1.20";
+    std::string product = "TORVA ISDN TA";
+    int answerSpeed = 0;           // the one line speed it answers at; 0: any
+
+    // Fault injection; command lines count from 1 since start.
+    int errorAt = 0;               // answer the K-th line with the error code
+    int silentAt = 0;              // answer the K-th line with nothing
+    std::string errorOn;           // every line equal to this text: error code
+    std::string silentOn;          // every line equal to this text: nothing
+    int hangupAt = 0;              // hang up on the K-th line
+    int endlessAt = 0;             // answer the K-th line with bytes that never end
+};
+
+// The adapter as a pure state machine: bytes in, bytes out.
+class AdapterModel {
+public:
+    explicit AdapterModel(AdapterOptions options = {});
+    ~AdapterModel();
+    AdapterModel(const AdapterModel&) = delete;
+    AdapterModel& operator=(const AdapterModel&) = delete;
+
+    // Bytes received at the given line speed (0: unknown, taken as right);
+    // returns the bytes the adapter sends back at once.
+    std::string Receive(std::string_view bytes, int lineSpeed = 0);
+
+    // After an --endless-at fault: the adapter keeps sending; the host asks
+    // for the next chunk whenever it can write.
+    bool Streaming() const;
+    std::string NextStreamChunk();
+
+    // After a --hangup-at fault the host closes the line.
+    bool HungUp() const;
+
+    // Every complete command line received (without its CR), in order,
+    // including those answered with silence or an error.
+    const std::vector<std::string>& CommandLog() const;
+
+    // The adapter's current value for a query command as it would answer it
+    // (for example Value("AT$A1?") == "2"); empty when unknown. Tests use it
+    // to see what a set command changed.
+    std::string Value(const std::string& query) const;
+    // Carries out a set command as if it had been received, but sends
+    // nothing and logs nothing; false when the adapter would answer with
+    // the error code. Tests prepare the adapter with it: Execute("AT$A1=1").
+    bool Execute(const std::string& command);
+
+    // Replaces the version text "ATI3" reports, as a firmware download does.
+    void SetVersion(const std::string& versionText);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace torva::emulator

@@ -1,0 +1,50 @@
+#include "exchange/CommandExchange.h"
+
+#include "exchange/ResultCodes.h"
+
+namespace torva {
+
+namespace {
+constexpr std::size_t kWordCodeLength = 6;   // CR LF "OK" CR LF
+constexpr std::size_t kDigitCodeLength = 2;  // "0" CR
+}  // namespace
+
+bool CommandExchange::ReadResponse(std::string& answer) {
+    for (;;) {
+        char byte = 0;
+        if (!serial_.ReadByte(byte, kByteTimeoutSeconds)) return false;
+        answer += byte;
+        if (byte == kCR || byte == kLF) {
+            if (const auto outcome = FinalResultCode(answer)) return *outcome;
+        }
+        // An answer that never ends is a failed transaction, not a hang.
+        if (answer.size() >= kMaxAnswerBytes) return false;
+    }
+}
+
+bool CommandExchange::Transact(const std::string& commandLine, std::string& answer) {
+    if (!serial_.WriteBytewise(commandLine)) return false;
+    return ReadResponse(answer);
+}
+
+bool CommandExchange::SendCommand(const std::string& command) {
+    const std::string line = command + kCR;
+    std::string answer;
+    if (!Transact(line, answer)) return false;
+    std::size_t expected = state_.VerboseCodes ? kWordCodeLength : kDigitCodeLength;
+    if (state_.EchoOn) expected += line.size();
+    return answer.size() == expected;
+}
+
+bool CommandExchange::QueryCommand(const std::string& command, std::string& output) {
+    const std::string line = command + kCR;
+    std::string answer;
+    if (!Transact(line, answer)) return false;
+    const std::size_t echo = state_.EchoOn ? line.size() : 0;
+    const std::size_t code = state_.VerboseCodes ? kWordCodeLength : kDigitCodeLength;
+    if (answer.size() < echo + code) return false;
+    output = answer.substr(echo, answer.size() - echo - code);
+    return true;
+}
+
+}  // namespace torva

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "exchange/LinkState.h"
+#include "serial/SerialLink.h"
+
+namespace torva {
+
+// One command transaction at a time: a command line out, the answer in up to
+// its final result code, judged by the echo and result-code form the
+// handshake found.
+class CommandExchange {
+public:
+    static constexpr int kByteTimeoutSeconds = 10;
+    // An answer that keeps coming without a final result code is cut off here.
+    static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+
+    CommandExchange(SerialLink& serial, LinkState& state) : serial_(serial), state_(state) {}
+
+    // Appends every byte received to answer; true on a success code.
+    bool ReadResponse(std::string& answer);
+    // True only for a bare acknowledgement of exactly the expected length.
+    bool SendCommand(const std::string& command);
+    // On true, output holds the answer without echo and result code; on
+    // false it is left as it was.
+    bool QueryCommand(const std::string& command, std::string& output);
+
+    SerialLink& Serial() { return serial_; }
+    LinkState& State() { return state_; }
+
+private:
+    bool Transact(const std::string& commandLine, std::string& answer);
+
+    SerialLink& serial_;
+    LinkState& state_;
+};
+
+}  // namespace torva

@@ -1,0 +1,85 @@
+#include "serial/SerialLink.h"
+
+#include "common/Rounding.h"
+
+namespace torva {
+
+namespace {
+constexpr double kSecondsPerDay = 86400.0;
+}
+
+SerialLink::SerialLink(SerialPort& port, Clock& clock) : port_(port), clock_(clock) {}
+
+void SerialLink::Yield() const {
+    if (yield_) yield_();
+}
+
+bool SerialLink::OpenPort(int portNumber) {
+    port_.Close();
+    return port_.Open(portNumber);
+}
+
+void SerialLink::ClosePort() {
+    if (port_.IsOpen()) port_.Close();
+}
+
+bool SerialLink::ConfigurePort() {
+    if (!port_.IsOpen()) return false;
+    // A failed time-out setting closes the port, so the next step fails.
+    SetPortTimeouts(0, kDefaultWriteConstantMs);
+    return port_.IsOpen() && port_.Configure();
+}
+
+bool SerialLink::SetPortSpeed(int bitsPerSecond) {
+    return port_.IsOpen() && port_.SetSpeed(bitsPerSecond);
+}
+
+bool SerialLink::SetPortTimeouts(int msPerByte, int constantMs) {
+    if (port_.IsOpen() && port_.SetWriteTimeouts(msPerByte, constantMs)) return true;
+    ClosePort();
+    return false;
+}
+
+void SerialLink::PurgeInput() {
+    if (port_.IsOpen()) port_.PurgeInput();
+}
+
+bool SerialLink::ClearPortErrors() {
+    return port_.IsOpen() && port_.ClearErrors();
+}
+
+bool SerialLink::WriteText(const std::string& text) {
+    Yield();
+    clock_.SleepMilliseconds(kWritePauseMs);
+    return port_.IsOpen() && port_.Write(text);
+}
+
+bool SerialLink::WriteBytewise(const std::string& text) {
+    Yield();
+    clock_.SleepMilliseconds(kWritePauseMs);
+    PurgeInput();
+    for (char c : text) {
+        if (!port_.IsOpen() || !port_.Write(std::string(1, c))) return false;
+    }
+    return true;
+}
+
+bool SerialLink::ReadByte(char& buffer, int timeoutSeconds) {
+    if (!port_.IsOpen()) return false;
+    const long start = RoundHalfEven(clock_.SecondsSinceMidnight());
+    for (;;) {
+        char byte = 0;
+        switch (port_.TryReadByte(byte)) {
+            case ReadAttempt::Failed: return false;
+            case ReadAttempt::Byte: buffer = byte; return true;
+            case ReadAttempt::NoData: break;
+        }
+        double now = clock_.SecondsSinceMidnight();
+        if (RoundHalfEven(now) < start) now += kSecondsPerDay;  // midnight has passed
+        const double elapsed = now - start;
+        if (elapsed >= timeoutSeconds) return false;
+        port_.WaitForInput(timeoutSeconds - elapsed);
+    }
+}
+
+}  // namespace torva

@@ -1,0 +1,68 @@
+#include "shell/windows/ChildScreen.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMenuBar>
+
+#include "shell/windows/Twips.h"
+
+namespace torva {
+
+ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName, int widthTwips,
+                         int heightTwips, bool refuseCloseWhileBusy)
+    : QMainWindow(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      parentWindow_(parentWindow),
+      content_(new QWidget(this)),
+      refuseCloseWhileBusy_(refuseCloseWhileBusy) {
+    setObjectName(objectName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    content_->setFixedSize(TwipsSize(widthTwips, heightTwips));
+    setCentralWidget(content_);
+    FixSize();
+}
+
+void ChildScreen::FixSize() {
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setFixedSize(content_->width(), content_->height() + menuHeight);
+}
+
+void ChildScreen::AddDirectMenuItem(const char* objectName, const QString& caption, std::function<void()> action) {
+    QAction* item = menuBar()->addAction(caption);
+    item->setObjectName(objectName);
+    connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+    FixSize();
+}
+
+void ChildScreen::OpenOverParent() {
+    if (parentWindow_) move(parentWindow_->pos());
+    show();
+    raise();
+    activateWindow();
+}
+
+bool ChildScreen::event(QEvent* event) {
+    // Shown counts as becoming active too: offscreen and some window
+    // managers never report activation.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && parentWindow_ &&
+        parentWindow_->isVisible())
+        parentWindow_->hide();
+    return QMainWindow::event(event);
+}
+
+void ChildScreen::closeEvent(QCloseEvent* event) {
+    if (refuseCloseWhileBusy_ && context_.link.DeviceBusy) {
+        event->ignore();
+        return;
+    }
+    if (parentWindow_) {
+        parentWindow_->move(pos());
+        parentWindow_->show();
+        parentWindow_->raise();
+        parentWindow_->activateWindow();
+    }
+    event->accept();
+}
+
+}  // namespace torva

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/AdapterModel.h"
+#include "serial/SerialPort.h"
+#include "support/VirtualClock.h"
+
+namespace torva::testing {
+
+// A serial port wired straight to the emulated adapter's model, on a virtual
+// clock: the model answers as soon as a write reaches it.
+class LoopbackPort final : public SerialPort {
+public:
+    LoopbackPort(emulator::AdapterModel& adapter, VirtualClock& clock) : adapter_(adapter), clock_(clock) {}
+
+    bool Open(int portNumber) override;
+    void Close() override { open_ = false; }
+    bool IsOpen() const override { return open_; }
+    bool Configure() override { return open_ && !failConfigure; }
+    bool SetSpeed(int bitsPerSecond) override;
+    bool SetWriteTimeouts(int msPerByte, int constantMs) override;
+    void PurgeInput() override { received_.clear(); }
+    bool ClearErrors() override;
+    bool Write(const std::string& bytes) override;
+    ReadAttempt TryReadByte(char& byte) override;
+    void WaitForInput(double seconds) override;
+
+    // Bytes that arrive by themselves after the given seconds of clock time.
+    void ScheduleInput(double afterSeconds, const std::string& bytes);
+
+    // Test settings.
+    std::set<int> presentPorts{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    bool failConfigure = false;
+    bool failTimeouts = false;
+    int failWriteAfterBytes = -1;  // bytes that go out before writes fail; -1: never
+
+    // What the port saw.
+    int openedPort = 0;
+    int speed = 0;
+    int writeMultiplierMs = 0;
+    int writeConstantMs = 0;
+    std::vector<std::string> writeCalls;
+    std::vector<int> openedPorts;
+
+private:
+    void DeliverDue();
+
+    emulator::AdapterModel& adapter_;
+    VirtualClock& clock_;
+    bool open_ = false;
+    std::string received_;
+    struct Scheduled { double at; std::string bytes; };
+    std::deque<Scheduled> scheduled_;
+    long bytesWritten_ = 0;
+};
+
+}  // namespace torva::testing
