@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "exchange/CommandExchange.h"
 #include "settings/DeviceSettings.h"
 

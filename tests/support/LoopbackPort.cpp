@@ -28,19 +28,19 @@ bool LoopbackPort::ClearErrors() {
 }
 
 bool LoopbackPort::Write(const std::string& bytes) {
-    if (!open_ || adapter_.HungUp()) return false;
+    if (!open_ || HungUp()) return false;
     if (failWriteAfterBytes >= 0 && bytesWritten_ + static_cast<long>(bytes.size()) > failWriteAfterBytes) return false;
     bytesWritten_ += static_cast<long>(bytes.size());
     writeCalls.push_back(bytes);
-    received_ += adapter_.Receive(bytes, speed);
+    if (adapter_) received_ += adapter_->Receive(bytes, speed);
     return true;
 }
 
 ReadAttempt LoopbackPort::TryReadByte(char& byte) {
     if (!open_) return ReadAttempt::Failed;
     DeliverDue();
-    if (received_.empty() && adapter_.Streaming()) received_ += adapter_.NextStreamChunk();
-    if (received_.empty()) return adapter_.HungUp() ? ReadAttempt::Failed : ReadAttempt::NoData;
+    if (received_.empty() && Streaming()) received_ += adapter_->NextStreamChunk();
+    if (received_.empty()) return HungUp() ? ReadAttempt::Failed : ReadAttempt::NoData;
     byte = received_.front();
     received_.erase(received_.begin());
     return ReadAttempt::Byte;
@@ -48,7 +48,7 @@ ReadAttempt LoopbackPort::TryReadByte(char& byte) {
 
 void LoopbackPort::WaitForInput(double seconds) {
     DeliverDue();
-    if (!received_.empty() || adapter_.Streaming()) return;
+    if (!received_.empty() || Streaming()) return;
     if (!scheduled_.empty() && scheduled_.front().at - clock_.Elapsed() < seconds) {
         clock_.Advance(scheduled_.front().at - clock_.Elapsed());
         return;

@@ -16,7 +16,9 @@ namespace torva::testing {
 // clock: the model answers as soon as a write reaches it.
 class LoopbackPort final : public SerialPort {
 public:
-    LoopbackPort(emulator::AdapterModel& adapter, VirtualClock& clock) : adapter_(adapter), clock_(clock) {}
+    LoopbackPort(emulator::AdapterModel& adapter, VirtualClock& clock) : adapter_(&adapter), clock_(clock) {}
+    // With no adapter behind it: what arrives is only what a test schedules.
+    explicit LoopbackPort(VirtualClock& clock) : adapter_(nullptr), clock_(clock) {}
 
     bool Open(int portNumber) override;
     void Close() override { open_ = false; }
@@ -30,7 +32,8 @@ public:
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
 
-    // Bytes that arrive by themselves after the given seconds of clock time.
+    // Bytes that arrive by themselves after the given seconds of clock time
+    // (schedule in time order).
     void ScheduleInput(double afterSeconds, const std::string& bytes);
 
     // Test settings.
@@ -50,7 +53,9 @@ public:
 private:
     void DeliverDue();
 
-    emulator::AdapterModel& adapter_;
+    emulator::AdapterModel* adapter_;
+    bool HungUp() const { return adapter_ && adapter_->HungUp(); }
+    bool Streaming() const { return adapter_ && adapter_->Streaming(); }
     VirtualClock& clock_;
     bool open_ = false;
     std::string received_;

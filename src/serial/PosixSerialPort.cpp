@@ -1,0 +1,223 @@
+#include "serial/PosixSerialPort.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "serial/PortNames.h"
+
+namespace torva {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+std::optional<speed_t> SpeedConstant(int bitsPerSecond) {
+    switch (bitsPerSecond) {
+        case 230400: return B230400;
+        case 115200: return B115200;
+        case 57600: return B57600;
+        case 38400: return B38400;
+        case 19200: return B19200;
+        case 9600: return B9600;
+        default: return std::nullopt;
+    }
+}
+
+// Drivers without modem lines or exclusive mode (pseudo-terminals among
+// them) refuse these requests; that is no reason to refuse the port.
+bool IoctlRefusedByDriver(int error) { return error == ENOTTY || error == EINVAL; }
+
+// tcsetattr succeeds when any part of the request took, so the result is
+// read back and compared on the fields the link depends on.
+bool LineSettingsTook(const termios& wanted, const termios& actual) {
+    constexpr tcflag_t kControl = CSIZE | PARENB | CSTOPB | CRTSCTS | CLOCAL | CREAD;
+    constexpr tcflag_t kInput = IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF;
+    constexpr tcflag_t kLocal = ECHO | ECHONL | ICANON | ISIG | IEXTEN;
+    return (actual.c_cflag & kControl) == (wanted.c_cflag & kControl) &&
+           (actual.c_iflag & kInput) == (wanted.c_iflag & kInput) &&
+           (actual.c_lflag & kLocal) == (wanted.c_lflag & kLocal) &&
+           (actual.c_oflag & OPOST) == (wanted.c_oflag & OPOST) &&
+           actual.c_cc[VMIN] == wanted.c_cc[VMIN] && actual.c_cc[VTIME] == wanted.c_cc[VTIME] &&
+           cfgetispeed(&actual) == cfgetispeed(&wanted) && cfgetospeed(&actual) == cfgetospeed(&wanted);
+}
+
+int PollOnce(int fd, short events, int timeoutMs, short& revents) {
+    pollfd entry{fd, events, 0};
+    const int ready = poll(&entry, 1, timeoutMs);
+    revents = ready > 0 ? entry.revents : 0;
+    return ready;
+}
+
+}  // namespace
+
+PosixSerialPort::~PosixSerialPort() { Close(); }
+
+bool PosixSerialPort::Open(int portNumber) {
+    return OpenPath(DevicePathForPort(portNumber));
+}
+
+bool PosixSerialPort::OpenPath(const std::string& devicePath) {
+    Close();
+    if (devicePath.empty()) return false;
+
+    // Only character devices get opened at all: opening anything else
+    // (a tape, a FIFO) could have effects of its own.
+    struct stat status {};
+    if (stat(devicePath.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return false;
+
+    int fd = -1;
+    do {
+        fd = open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+
+    const auto fail = [fd] {
+        close(fd);
+        return false;
+    };
+    if (!isatty(fd)) return fail();
+    // Root passes TIOCEXCL, so the lock is what keeps a second program out.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail();
+    if (ioctl(fd, TIOCEXCL) != 0 && !IoctlRefusedByDriver(errno)) return fail();
+    // The adapter wants DTR on while the port is open.
+    const int dtr = TIOCM_DTR;
+    if (ioctl(fd, TIOCMBIS, &dtr) != 0 && !IoctlRefusedByDriver(errno)) {
+        ioctl(fd, TIOCNXCL);
+        return fail();
+    }
+
+    fd_ = fd;
+    path_ = devicePath;
+    return true;
+}
+
+void PosixSerialPort::Close() {
+    if (fd_ < 0) return;
+    // Exclusive mode outlives this descriptor while another one (the
+    // emulator's) holds the terminal, and would refuse our own reopening.
+    ioctl(fd_, TIOCNXCL);
+    close(fd_);  // also releases the lock; never retried, the descriptor is gone either way
+    fd_ = -1;
+    path_.clear();
+}
+
+bool PosixSerialPort::ApplyLineSettings(const int* bitsPerSecond) {
+    if (fd_ < 0) return false;
+    termios settings{};
+    if (tcgetattr(fd_, &settings) != 0) return false;
+    cfmakeraw(&settings);
+    settings.c_cflag &= ~(CSIZE | PARENB | CSTOPB);
+    settings.c_cflag |= CS8 | CLOCAL | CREAD | CRTSCTS;
+    settings.c_iflag &= ~(IXON | IXOFF | IXANY);
+    // Reads return at once; ReadByte does its own waiting.
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 0;
+    if (bitsPerSecond != nullptr) {
+        const auto speed = SpeedConstant(*bitsPerSecond);
+        if (!speed || cfsetispeed(&settings, *speed) != 0 || cfsetospeed(&settings, *speed) != 0) return false;
+    }
+    if (tcsetattr(fd_, TCSANOW, &settings) != 0) return false;
+    termios actual{};
+    return tcgetattr(fd_, &actual) == 0 && LineSettingsTook(settings, actual);
+}
+
+bool PosixSerialPort::Configure() { return ApplyLineSettings(nullptr); }
+
+bool PosixSerialPort::SetSpeed(int bitsPerSecond) { return ApplyLineSettings(&bitsPerSecond); }
+
+bool PosixSerialPort::SetWriteTimeouts(int msPerByte, int constantMs) {
+    if (fd_ < 0 || msPerByte < 0 || constantMs < 0) return false;
+    writeMsPerByte_ = msPerByte;
+    writeConstantMs_ = constantMs;
+    return true;
+}
+
+void PosixSerialPort::PurgeInput() {
+    if (fd_ >= 0) tcflush(fd_, TCIFLUSH);
+}
+
+bool PosixSerialPort::ClearErrors() {
+    // termios keeps no sticky error state to clear; what counts is the queue.
+    int waiting = 0;
+    return fd_ >= 0 && ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
+bool PosixSerialPort::Write(const std::string& bytes) {
+    if (fd_ < 0) return false;
+    // One deadline for the whole text, however the kernel splits it.
+    const bool bounded = writeMsPerByte_ != 0 || writeConstantMs_ != 0;
+    const std::int64_t budgetMs =
+        static_cast<std::int64_t>(writeMsPerByte_) * static_cast<std::int64_t>(bytes.size()) + writeConstantMs_;
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(budgetMs);
+
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t written = write(fd_, bytes.data() + sent, bytes.size() - sent);
+        if (written > 0) {
+            sent += static_cast<std::size_t>(written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+
+        int waitMs = -1;
+        if (bounded) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+            if (left <= 0) {
+                // Like a timed-out write elsewhere: what did not go out is dropped.
+                tcflush(fd_, TCOFLUSH);
+                return false;
+            }
+            waitMs = static_cast<int>(std::min<std::int64_t>(left, INT_MAX));
+        }
+        short revents = 0;
+        if (PollOnce(fd_, POLLOUT, waitMs, revents) < 0 && errno != EINTR) return false;
+        if (revents & (POLLHUP | POLLERR | POLLNVAL)) return false;
+    }
+    return true;
+}
+
+ReadAttempt PosixSerialPort::TryReadByte(char& byte) {
+    if (fd_ < 0) return ReadAttempt::Failed;
+    // With VMIN = VTIME = 0 an empty read means "nothing yet" as well as
+    // "device gone"; asking poll first tells the two apart.
+    short revents = 0;
+    if (PollOnce(fd_, POLLIN, 0, revents) < 0) return errno == EINTR ? ReadAttempt::NoData : ReadAttempt::Failed;
+    const bool lost = (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    if (!(revents & POLLIN) && !lost) return ReadAttempt::NoData;
+
+    // Bytes that arrived before a hang-up are still handed out.
+    char received = 0;
+    const ssize_t count = read(fd_, &received, 1);
+    if (count == 1) {
+        byte = received;
+        return ReadAttempt::Byte;
+    }
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) && !lost) return ReadAttempt::NoData;
+    // Ready but empty, EIO, or a hang-up: the device is lost.
+    return ReadAttempt::Failed;
+}
+
+void PosixSerialPort::WaitForInput(double seconds) {
+    if (fd_ < 0 || !(seconds > 0)) return;
+    // Rounded up: a wait cut short by rounding would only spin.
+    const double ms = std::ceil(seconds * 1000.0);
+    const int timeoutMs = ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);
+    short revents = 0;
+    PollOnce(fd_, POLLIN, timeoutMs, revents);
+}
+
+}  // namespace torva

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "serial/SerialPort.h"
+
+namespace torva {
+
+// A serial device through termios: a real port or a pseudo-terminal. The
+// descriptor is non-blocking; every wait is a poll(), so no core spins
+// while the link waits for the adapter.
+class PosixSerialPort final : public SerialPort {
+public:
+    PosixSerialPort() = default;
+    ~PosixSerialPort() override;
+    PosixSerialPort(const PosixSerialPort&) = delete;
+    PosixSerialPort& operator=(const PosixSerialPort&) = delete;
+
+    // COM<portNumber> as DevicePathForPort names it.
+    bool Open(int portNumber) override;
+    // The device at the given path; false when it is absent, not a terminal
+    // or locked by another program, and then nothing stays open.
+    bool OpenPath(const std::string& devicePath);
+    void Close() override;
+    bool IsOpen() const override { return fd_ >= 0; }
+
+    bool Configure() override;
+    // 230400, 115200, 57600, 38400, 19200 or 9600; any other speed fails.
+    bool SetSpeed(int bitsPerSecond) override;
+    // Both 0: writes wait as long as it takes.
+    bool SetWriteTimeouts(int msPerByte, int constantMs) override;
+
+    void PurgeInput() override;
+    bool ClearErrors() override;
+
+    bool Write(const std::string& bytes) override;
+    ReadAttempt TryReadByte(char& byte) override;
+    void WaitForInput(double seconds) override;
+
+    // The path the open port came from; empty when closed.
+    const std::string& DevicePath() const { return path_; }
+
+private:
+    bool ApplyLineSettings(const int* bitsPerSecond);
+
+    int fd_ = -1;
+    std::string path_;
+    int writeMsPerByte_ = 0;
+    int writeConstantMs_ = 0;
+};
+
+}  // namespace torva

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "exchange/AnswerValue.h"
+#include "support/ScriptedLink.h"
+
+namespace torva::testing {
+namespace {
+
+class CommandExchangeTest : public ::testing::Test, protected ScriptedLink {
+protected:
+    void Answer(const std::string& bytes) { port.ScheduleInput(0, bytes); }
+    void Mode(bool echo, bool words) {
+        state.EchoOn = echo;
+        state.VerboseCodes = words;
+    }
+};
+
+TEST_F(CommandExchangeTest, SendCommandAcceptsOnlyABareAcknowledgement) {
+    struct Case { bool echo; bool words; std::string answer; bool accepted; };
+    const Case cases[] = {
+        {true, true, "AT$S\r\r\nOK\r\n", true},
+        {true, false, "AT$S\r0\r", true},
+        {false, true, "\r\nOK\r\n", true},
+        {false, false, "0\r", true},
+        // A success code after an information line is not an acknowledgement.
+        {false, true, "\r\nAT$S = 1\r\n\r\nOK\r\n", false},
+        {true, true, "AT$S\r\r\nAT$S = 1\r\n\r\nOK\r\n", false},
+        // Only the length is judged: an echo the adapter did not send is short.
+        {true, true, "\r\nOK\r\n", false},
+        {false, true, "\r\nERROR\r\n", false},
+        {false, false, "\r\n4\r", false},
+    };
+    for (const Case& c : cases) {
+        Mode(c.echo, c.words);
+        Answer(c.answer);
+        EXPECT_EQ(exchange.SendCommand("AT$S"), c.accepted) << testing::PrintToString(c.answer);
+    }
+}
+
+TEST_F(CommandExchangeTest, SendCommandWritesTheLineWithCarriageReturnOnly) {
+    Mode(false, true);
+    Answer("\r\nOK\r\n");
+    ASSERT_TRUE(exchange.SendCommand("ATC11"));
+    std::string sent;
+    for (const auto& call : port.writeCalls) sent += call;
+    EXPECT_EQ(sent, "ATC11\r");
+}
+
+TEST_F(CommandExchangeTest, ErrorCodesEndTheAnswerAtOnce) {
+    Mode(false, true);
+    Answer("\r\nERROR\r\n");
+    const double before = clock.Elapsed();
+    std::string output = "kept";
+    EXPECT_FALSE(exchange.QueryCommand("AT$D2?", output));
+    EXPECT_EQ(output, "kept");
+    EXPECT_LT(clock.Elapsed() - before, 1.0);
+}
+
+// With echo and digit codes an error digit follows the echo's CR without LF,
+// which is not a recognised ending: only ten seconds of silence end it.
+TEST_F(CommandExchangeTest, EchoedDigitErrorIsOnlyRecognisedBySilence) {
+    Mode(true, false);
+    Answer("AT$S\r4\r");
+    const double before = clock.Elapsed();
+    EXPECT_FALSE(exchange.SendCommand("AT$S"));
+    EXPECT_GE(clock.Elapsed() - before, 9.5);
+}
+
+TEST_F(CommandExchangeTest, SilenceFailsAfterTenSeconds) {
+    Mode(false, true);
+    const double before = clock.Elapsed();
+    EXPECT_FALSE(exchange.SendCommand("AT$S"));
+    EXPECT_GE(clock.Elapsed() - before, 9.5);
+    EXPECT_LE(clock.Elapsed() - before, 11.0);
+}
+
+TEST_F(CommandExchangeTest, TheTenSecondsApplyToEachByte) {
+    Mode(false, true);
+    port.ScheduleInput(8, "\r\nAT$D2 = ");
+    port.ScheduleInput(16, "1\r\n");
+    port.ScheduleInput(24, "\r\nOK\r\n");
+    std::string output;
+    EXPECT_TRUE(exchange.QueryCommand("AT$D2?", output));
+    EXPECT_EQ(output, "\r\nAT$D2 = 1\r\n");
+}
+
+TEST_F(CommandExchangeTest, QueryStripsEchoAndResultCode) {
+    struct Case { bool echo; bool words; std::string answer; std::string output; };
+    const Case cases[] = {
+        {false, true, "\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", "\r\nATI3 = ROM Version V1.20\r\n"},
+        {true, true, "ATI3\r\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", "\r\nATI3 = ROM Version V1.20\r\n"},
+        {false, false, "\r\nATI3 = ROM Version V1.20\r\n0\r", "\r\nATI3 = ROM Version V1.20\r\n"},
+        {true, false, "ATI3\r\r\nATI3 = ROM Version V1.20\r\n0\r", "\r\nATI3 = ROM Version V1.20\r\n"},
+        {false, true, "\r\nOK\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        Mode(c.echo, c.words);
+        Answer(c.answer);
+        std::string output = "old";
+        ASSERT_TRUE(exchange.QueryCommand("ATI3", output)) << testing::PrintToString(c.answer);
+        EXPECT_EQ(output, c.output);
+    }
+    EXPECT_EQ(ValueCut("\r\nATI3 = ROM Version V1.20\r\n", "ATI3 = "), "ROM Version V1.20");
+}
+
+TEST_F(CommandExchangeTest, QueryShorterThanEchoAndCodeFails) {
+    Mode(true, true);
+    Answer("\r\nOK\r\n");  // no echo although one is expected
+    std::string output = "kept";
+    EXPECT_FALSE(exchange.QueryCommand("ATI3", output));
+    EXPECT_EQ(output, "kept");
+}
+
+TEST_F(CommandExchangeTest, EndlessAnswerIsCutOffAsAFailure) {
+    Mode(false, true);
+    Answer(std::string(CommandExchange::kMaxAnswerBytes + 10, 'x'));
+    std::string answer;
+    EXPECT_FALSE(exchange.ReadResponse(answer));
+    EXPECT_EQ(answer.size(), CommandExchange::kMaxAnswerBytes);
+}
+
+TEST_F(CommandExchangeTest, ReadResponseRecognisesTheEndingsInOrder) {
+    struct Case { std::string answer; bool success; };
+    const Case cases[] = {
+        {"\r\nOK\r\n", true}, {"x\r\n0\r", true}, {"x\r0\r", true}, {"0\r", true},
+        {"\r\nERROR\r\n", false}, {"\r\n4\r", false},
+        // The endings are tested at every CR or LF, so text may come before.
+        {"\r\nAT$D2 = 1\r\n\r\nOK\r\n", true},
+    };
+    for (const Case& c : cases) {
+        Answer(c.answer);
+        std::string answer;
+        EXPECT_EQ(exchange.ReadResponse(answer), c.success) << testing::PrintToString(c.answer);
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
+}  // namespace
+}  // namespace torva::testing

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "exchange/Handshake.h"
+#include "support/ScriptedLink.h"
+
+namespace torva::testing {
+namespace {
+
+class HandshakeTest : public ::testing::Test, protected ScriptedLink {};
+
+TEST_F(HandshakeTest, LearnsEchoCodesAndMode) {
+    struct Case {
+        const char* what;
+        std::string answer;
+        bool result;
+        bool echo;
+        bool words;
+        int mode;
+    };
+    const Case cases[] = {
+        {"echo, words", "ATI3\r\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", true, true, true, 1},
+        {"echo, digits", "ATI3\r\r\nATI3 = ROM Version V1.20\r\n0\r", true, true, false, 1},
+        {"no echo, words", "\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", true, false, true, 1},
+        {"no echo, digits", "\r\nATI3 = ROM Version V1.20\r\n0\r", true, false, false, 1},
+        {"boot version", "\r\nATI3 = ROM Version V0.00\r\n\r\nOK\r\n", true, false, true, 2},
+        {"boot version, code not examined", "ATI3\r\r\nATI3 = ROM Version V0.00", true, true, true, 2},
+        {"error after the version", "\r\nATI3 = ROM Version V1.20\r\n\r\nERROR\r\n", false, false, true, 1},
+        {"digit error after the version", "\r\nATI3 = ROM Version V1.20\r\n\r\n4\r", false, false, true, 1},
+        {"no result code", "\r\nATI3 = ROM Version V1.20\r\n", false, false, true, 1},
+        {"last byte not CR or LF", "\r\nATI3 = ROM Version V1.20\r\n\r\nOK", false, false, true, 1},
+        {"other identification", "\r\nATI3 = SOMETHING ELSE\r\n\r\nOK\r\n", false, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        state = LinkState{};
+        port.ScheduleInput(0.1, c.answer);
+        EXPECT_EQ(Handshake(serial, state), c.result) << c.what;
+        EXPECT_EQ(state.EchoOn, c.echo) << c.what;
+        EXPECT_EQ(state.VerboseCodes, c.words) << c.what;
+        EXPECT_EQ(state.DeviceMode, c.mode) << c.what;
+    }
+}
+
+TEST_F(HandshakeTest, SilenceFailsAfterTwoSecondsAndKeepsEchoAndMode) {
+    state.EchoOn = true;
+    state.DeviceMode = LinkState::Normal;
+    const double before = clock.Elapsed();
+    EXPECT_FALSE(Handshake(serial, state));
+    EXPECT_TRUE(state.EchoOn);
+    EXPECT_EQ(state.DeviceMode, LinkState::Normal);
+    EXPECT_GE(clock.Elapsed() - before, 1.5);
+    EXPECT_LE(clock.Elapsed() - before, 3.0);
+}
+
+TEST_F(HandshakeTest, ReadsUntilTwoSecondsOfSilence) {
+    const std::string answer = "\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n";
+    for (std::size_t i = 0; i < answer.size(); ++i) port.ScheduleInput(1.0 * (i + 1), answer.substr(i, 1));
+    EXPECT_TRUE(Handshake(serial, state));
+    EXPECT_GE(clock.Elapsed(), answer.size() + 1.5);
+}
+
+TEST_F(HandshakeTest, FailedWriteMeansNoAdapter) {
+    state.DeviceMode = LinkState::Normal;
+    port.failWriteAfterBytes = 0;
+    EXPECT_FALSE(Handshake(serial, state));
+    EXPECT_EQ(state.DeviceMode, LinkState::NoAdapter);
+}
+
+TEST_F(HandshakeTest, SendsTheQueryAfterDiscardingInput) {
+    port.ScheduleInput(0, "noise");
+    port.ClearErrors();
+    port.ScheduleInput(0.1, "\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n");
+    EXPECT_TRUE(Handshake(serial, state));
+    std::string sent;
+    for (const auto& call : port.writeCalls) sent += call;
+    EXPECT_EQ(sent, "ATI3\r");
+    EXPECT_EQ(port.writeCalls.size(), 5u);
+}
+
+TEST_F(HandshakeTest, AnAdapterThatNeverFallsSilentStillEnds) {
+    port.ScheduleInput(0.1, std::string(kMaxHandshakeAnswerBytes + 100, 'x'));
+    EXPECT_FALSE(Handshake(serial, state));
+}
+
+}  // namespace
+}  // namespace torva::testing

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "support/ScriptedLink.h"
+
+namespace torva::testing {
+namespace {
+
+class SerialLinkTest : public ::testing::Test, protected ScriptedLink {};
+
+TEST_F(SerialLinkTest, WriteBytewisePausesPurgesThenWritesOneBytePerCall) {
+    int yields = 0;
+    serial.SetYieldHook([&] { ++yields; });
+    port.ScheduleInput(0, "stale");
+    port.ClearErrors();  // the stale bytes have arrived
+    ASSERT_TRUE(serial.WriteBytewise("AT\r"));
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(clock.SleptMilliseconds(), 50);
+    EXPECT_EQ(port.writeCalls, (std::vector<std::string>{"A", "T", "\r"}));
+    EXPECT_FALSE(port.ClearErrors()) << "input that came before the command is discarded";
+}
+
+TEST_F(SerialLinkTest, WriteBytewiseOfEmptyTextPausesAndWritesNothing) {
+    EXPECT_TRUE(serial.WriteBytewise(""));
+    EXPECT_EQ(clock.SleptMilliseconds(), 50);
+    EXPECT_TRUE(port.writeCalls.empty());
+}
+
+TEST_F(SerialLinkTest, WriteBytewiseStopsAtTheFirstFailedByte) {
+    port.failWriteAfterBytes = 2;
+    EXPECT_FALSE(serial.WriteBytewise("ATI3\r"));
+    EXPECT_EQ(port.writeCalls, (std::vector<std::string>{"A", "T"}));
+}
+
+TEST_F(SerialLinkTest, WriteTextIsOneWrite) {
+    EXPECT_TRUE(serial.WriteText("block"));
+    EXPECT_EQ(port.writeCalls, (std::vector<std::string>{"block"}));
+}
+
+TEST_F(SerialLinkTest, ReadByteKeepsTheBufferWhenNothingComes) {
+    char buffer = 'x';
+    const double before = clock.Elapsed();
+    EXPECT_FALSE(serial.ReadByte(buffer, 2));
+    EXPECT_EQ(buffer, 'x');
+    EXPECT_GE(clock.Elapsed() - before, 1.5);
+    EXPECT_LE(clock.Elapsed() - before, 2.5);
+}
+
+TEST_F(SerialLinkTest, ReadByteReturnsAByteThatArrivesWithinTheTimeout) {
+    port.ScheduleInput(1.2, "K");
+    char buffer = 0;
+    EXPECT_TRUE(serial.ReadByte(buffer, 2));
+    EXPECT_EQ(buffer, 'K');
+}
+
+TEST_F(SerialLinkTest, ReadByteWithTimeoutZeroTriesOnce) {
+    char buffer = 0;
+    const double before = clock.Elapsed();
+    EXPECT_FALSE(serial.ReadByte(buffer, 0));
+    EXPECT_EQ(clock.Elapsed(), before);
+}
+
+// The start is rounded to a whole second, so the wait is the timeout give or
+// take half a second; across midnight it neither ends at once nor lasts a day.
+TEST_F(SerialLinkTest, ReadByteTimesOutAcrossMidnight) {
+    struct Case { double start; int timeout; };
+    for (const Case c : {Case{86399.0, 10}, Case{86399.6, 10}, Case{86399.4, 2}, Case{0.2, 3}}) {
+        clock.Set(c.start);
+        const double before = clock.Elapsed();
+        char buffer = 0;
+        EXPECT_FALSE(serial.ReadByte(buffer, c.timeout));
+        const double waited = clock.Elapsed() - before;
+        EXPECT_GE(waited, c.timeout - 0.5) << "start " << c.start;
+        EXPECT_LE(waited, c.timeout + 0.5) << "start " << c.start;
+    }
+}
+
+TEST_F(SerialLinkTest, FailedTimeoutSettingClosesThePort) {
+    port.failTimeouts = true;
+    EXPECT_FALSE(serial.SetPortTimeouts(0, 10000));
+    EXPECT_FALSE(serial.IsPortOpen());
+    EXPECT_FALSE(serial.ConfigurePort());
+}
+
+TEST_F(SerialLinkTest, ConfigureSetsTheDefaultWriteTimeouts) {
+    ASSERT_TRUE(serial.ConfigurePort());
+    EXPECT_EQ(port.writeMultiplierMs, 0);
+    EXPECT_EQ(port.writeConstantMs, 1500);
+}
+
+TEST_F(SerialLinkTest, ClosingTwiceIsHarmlessAndEverythingFailsAfterwards) {
+    serial.ClosePort();
+    serial.ClosePort();
+    char buffer = 0;
+    EXPECT_FALSE(serial.ReadByte(buffer, 1));
+    EXPECT_FALSE(serial.WriteBytewise("AT\r"));
+    EXPECT_FALSE(serial.SetPortSpeed(9600));
+}
+
+TEST_F(SerialLinkTest, ClearPortErrorsTellsWhetherBytesWait) {
+    EXPECT_FALSE(serial.ClearPortErrors());
+    port.ScheduleInput(0, "x");
+    EXPECT_TRUE(serial.ClearPortErrors());
+}
+
+}  // namespace
+}  // namespace torva::testing
