@@ -60,6 +60,14 @@ public:
     // Replaces the version text "ATI3" reports, as a firmware download does.
     void SetVersion(const std::string& versionText);
 
+    // The value "AT$S" last put into non-volatile memory (the start-up
+    // settings until then); empty when unknown. Same query forms as Value.
+    std::string StoredValue(const std::string& query) const;
+
+    // How the adapter answers now (ATE, ATV and "AT&F" change it).
+    bool EchoOn() const;
+    bool WordCodes() const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;

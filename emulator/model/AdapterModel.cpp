@@ -1,0 +1,171 @@
+#include "model/AdapterModel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "model/AdapterState.h"
+
+namespace torva::emulator {
+
+namespace {
+
+// A real adapter's line buffer is small; a runaway line is cut off here.
+constexpr std::size_t kMaxLine = 1024;
+
+// The never-ending answer: information lines without a final result code.
+// Every value follows " = ", so no CR "0" CR or CR LF "OK" CR LF can form.
+std::string EndlessChunk() {
+    std::string chunk;
+    for (int i = 0; i < 24; ++i) chunk += "\r\nAT$X = 1";
+    return chunk;
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+}  // namespace
+
+struct AdapterModel::State {
+    AdapterOptions options;
+    detail::AdapterState adapter;
+    detail::CommandTable commands = detail::BuildCommandTable();
+
+    std::string line;
+    int lineCount = 0;
+    std::vector<std::string> log;
+    bool streaming = false;
+    bool hungUp = false;
+
+    std::string FinalCode(bool ok) const {
+        if (adapter.wordCodes) return ok ? "\r\nOK\r\n" : "\r\nERROR\r\n";
+        return ok ? "0\r" : "\r\n4\r";
+    }
+
+    detail::Reply Dispatch(const std::string& command) {
+        const std::string upper = Upper(command);
+        std::string_view argument;
+        const detail::Command* c = commands.Find(upper, argument);
+        if (c == nullptr || (c->firmware12 && !adapter.HasFirmware12())) return detail::Reply::Error();
+        return c->handler(adapter, argument);
+    }
+
+    std::string OnLine(const std::string& text) {
+        const int n = ++lineCount;
+        log.push_back(text);
+        if (options.hangupAt == n) {
+            hungUp = true;
+            return {};
+        }
+        if (options.silentAt == n || (!options.silentOn.empty() && text == options.silentOn)) return {};
+        // Busy with a never-ending answer: the adapter hears but does not answer.
+        if (streaming) return {};
+
+        std::string out = adapter.echo ? text + "\r" : std::string();
+        if (options.errorAt == n || (!options.errorOn.empty() && text == options.errorOn)) {
+            return out + FinalCode(false);
+        }
+        if (options.endlessAt == n) {
+            streaming = true;
+            return out;
+        }
+        const detail::Reply reply = Dispatch(text);
+        // The code takes the form in force after the command: ATV0 and AT&F
+        // already answer in their new form.
+        return out + reply.info + FinalCode(reply.ok);
+    }
+};
+
+AdapterModel::AdapterModel(AdapterOptions options) : state_(std::make_unique<State>()) {
+    state_->options = std::move(options);
+    auto& a = state_->adapter;
+    a.echo = state_->options.echo;
+    a.wordCodes = state_->options.wordCodes;
+    a.version = state_->options.version;
+    a.product = state_->options.product;
+    for (const detail::Setting& s : detail::Settings()) a.values[s.name] = s.demo;
+    a.stored = a.values;
+}
+
+AdapterModel::~AdapterModel() = default;
+
+std::string AdapterModel::Receive(std::string_view bytes, int lineSpeed) {
+    State& s = *state_;
+    if (s.hungUp) return {};
+    const int want = s.options.answerSpeed;
+    if (want != 0 && lineSpeed != 0 && lineSpeed != want) {
+        // At the wrong speed the adapter hears noise, which also spoils any
+        // half-received line.
+        s.line.clear();
+        return {};
+    }
+
+    std::string out;
+    for (const char byte : bytes) {
+        if (s.hungUp) break;
+        if (s.adapter.rawInput) {
+            detail::RawInputResult r = s.adapter.rawInput(byte);
+            out += r.output;
+            if (r.done) s.adapter.rawInput = nullptr;
+            continue;
+        }
+        if (byte == '\n') continue;
+        if (byte != '\r') {
+            if (s.line.size() < kMaxLine) s.line += byte;
+            continue;
+        }
+        if (s.line.empty()) continue;
+        const std::string text = std::move(s.line);
+        s.line.clear();
+        out += s.OnLine(text);
+    }
+    return out;
+}
+
+bool AdapterModel::Streaming() const { return state_->streaming && !state_->hungUp; }
+
+std::string AdapterModel::NextStreamChunk() { return Streaming() ? EndlessChunk() : std::string(); }
+
+bool AdapterModel::HungUp() const { return state_->hungUp; }
+
+const std::vector<std::string>& AdapterModel::CommandLog() const { return state_->log; }
+
+std::string AdapterModel::Value(const std::string& query) const {
+    const auto& a = state_->adapter;
+    std::string q = Upper(query);
+    if (q == "ATI3") return a.version;
+    if (q == "ATI4") return a.product;
+    if (q == "AT$N0") {
+        std::string lines;
+        for (int i = 1; i <= 9; ++i) {
+            const std::string name = "AT$N" + std::to_string(i);
+            if (i > 1) lines += "\r\n";
+            lines += name + " = " + a.values.at(name);
+        }
+        return lines;
+    }
+    if (!q.empty() && q.back() == '?') q.pop_back();
+    const auto it = a.values.find(q);
+    return it == a.values.end() ? std::string() : it->second;
+}
+
+std::string AdapterModel::StoredValue(const std::string& query) const {
+    std::string q = Upper(query);
+    if (!q.empty() && q.back() == '?') q.pop_back();
+    const auto& stored = state_->adapter.stored;
+    const auto it = stored.find(q);
+    return it == stored.end() ? std::string() : it->second;
+}
+
+bool AdapterModel::Execute(const std::string& command) { return state_->Dispatch(command).ok; }
+
+void AdapterModel::SetVersion(const std::string& versionText) { state_->adapter.version = versionText; }
+
+bool AdapterModel::EchoOn() const { return state_->adapter.echo; }
+
+bool AdapterModel::WordCodes() const { return state_->adapter.wordCodes; }
+
+}  // namespace torva::emulator
