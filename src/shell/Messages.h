@@ -27,6 +27,13 @@ public:
     virtual MessageAnswer Show(const MessageBox& box) = 0;
 };
 
+// Shows nothing and gives every box its default answer: for running the
+// start-up without windows (benchmarks, tools).
+class QuietMessages final : public Messages {
+public:
+    MessageAnswer Show(const MessageBox& box) override { return box.defaultAnswer; }
+};
+
 // The fixed messages, with their exact texts.
 void ShowPortOpenError(Messages& messages, int portNumber);
 void ShowUpdateIncomplete(Messages& messages);

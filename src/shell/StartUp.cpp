@@ -1,0 +1,80 @@
+#include "shell/StartUp.h"
+
+#include "exchange/Handshake.h"
+#include "settings/ReadAllSettings.h"
+#include "shell/PortFile.h"
+
+namespace torva {
+
+StartUp::StartUp(CommandExchange& exchange, DeviceSettings& settings, Messages& messages, StartUpHooks hooks,
+                 std::filesystem::path portFileFolder)
+    : exchange_(exchange),
+      serial_(exchange.Serial()),
+      link_(exchange.State()),
+      settings_(settings),
+      messages_(messages),
+      hooks_(std::move(hooks)),
+      portFileFolder_(std::move(portFileFolder)) {}
+
+bool StartUp::FindAdapter() {
+    if (!serial_.OpenPort(link_.PortNumber)) return false;
+    if (!serial_.ConfigurePort()) {
+        serial_.ClosePort();
+        return false;
+    }
+    for (int speed : kStartUpSpeeds) {
+        if (!serial_.SetPortSpeed(speed)) continue;
+        for (int attempt = 0; attempt < kHandshakesPerSpeed; ++attempt) {
+            Call(hooks_.ProcessEvents);
+            // The port keeps the speed at which the adapter answered.
+            if (Handshake(serial_, link_)) return true;
+        }
+    }
+    serial_.ClosePort();
+    return false;
+}
+
+StartUpOutcome StartUp::Run() {
+    link_.DeviceMode = LinkState::Normal;
+    link_.DeviceBusy = false;
+    ReadPortFile(link_, portFileFolder_);
+    Call(hooks_.ShowSplash);
+
+    for (;;) {
+        // The splash may have been closed by a failed settings read.
+        Call(hooks_.ShowSplash);
+        if (FindAdapter()) {
+            WritePortFile(link_, portFileFolder_);  // a file that cannot be written is no reason to stop
+            if (link_.DeviceMode == LinkState::UpdateIncomplete) {
+                Call(hooks_.EnterUpdateIncompleteMode);
+                Call(hooks_.CloseSplash);
+                ShowUpdateIncomplete(messages_);
+                return StartUpOutcome::UpdateIncomplete;
+            }
+            const bool read = serial_.SetPortTimeouts(0, kSettingsReadWriteConstantMs) &&
+                              ReadAllSettings(exchange_, settings_);
+            if (read) {
+                Call(hooks_.CloseSplash);
+                return StartUpOutcome::Ready;
+            }
+            ShowPortOpenError(messages_, link_.PortNumber);
+            serial_.ClosePort();
+            Call(hooks_.CloseSplash);
+        } else {
+            ShowPortOpenError(messages_, link_.PortNumber);
+        }
+
+        if (hooks_.ChoosePort) {
+            hooks_.ChoosePort();
+        } else {
+            link_.PortNumber = 0;
+        }
+        if (link_.PortNumber == 0) {
+            link_.DeviceMode = LinkState::NoAdapter;
+            Call(hooks_.CloseSplash);
+            return StartUpOutcome::Cancelled;
+        }
+    }
+}
+
+}  // namespace torva
