@@ -17,7 +17,7 @@ TEST(AnswerCuts, ValueCut) {
         {"\r\nXX = 12345678\r\n", "AT$D2 = ", "12345"},      // missing name: cut from its length
         {"\r\nAT$D2", "AT$D2 = ", std::nullopt},              // shorter than name plus four
     };
-    for (const Case& c : cases) EXPECT_EQ(ValueCut(c.answer, c.key), c.value) << testing::PrintToString(c.answer);
+    for (const Case& c : cases) EXPECT_EQ(ValueCut(c.answer, c.key), c.value) << ::testing::PrintToString(c.answer);
 }
 
 TEST(AnswerCuts, DigitCuts) {
@@ -42,7 +42,7 @@ TEST(AnswerCuts, AddressSplit) {
         {"/\r\nAT&Z100 = 1\r\n", std::nullopt},  // a "/" before the value: negative count
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AddressSplit(c.answer, "AT&Z100 = "), c.entry) << testing::PrintToString(c.answer);
+        EXPECT_EQ(AddressSplit(c.answer, "AT&Z100 = "), c.entry) << ::testing::PrintToString(c.answer);
 }
 
 TEST(NumberConversion, LeadingNumberRoundedHalfToEven) {
@@ -52,7 +52,7 @@ TEST(NumberConversion, LeadingNumberRoundedHalfToEven) {
         {"0.5", 0}, {"1.5", 2}, {"2.5", 2}, {"-2.5", -2}, {"3.49", 3},
         {"32767", 32767}, {"-32768", -32768}, {"32768", std::nullopt}, {"99999999999", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(ToInt16(c.text), c.value) << testing::PrintToString(c.text);
+    for (const Case& c : cases) EXPECT_EQ(ToInt16(c.text), c.value) << ::testing::PrintToString(c.text);
 }
 
 TEST(NumberConversion, FirmwareVersionFromTheLastV) {

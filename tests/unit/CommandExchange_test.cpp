@@ -33,7 +33,7 @@ TEST_F(CommandExchangeTest, SendCommandAcceptsOnlyABareAcknowledgement) {
     for (const Case& c : cases) {
         Mode(c.echo, c.words);
         Answer(c.answer);
-        EXPECT_EQ(exchange.SendCommand("AT$S"), c.accepted) << testing::PrintToString(c.answer);
+        EXPECT_EQ(exchange.SendCommand("AT$S"), c.accepted) << ::testing::PrintToString(c.answer);
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(CommandExchangeTest, QueryStripsEchoAndResultCode) {
         Mode(c.echo, c.words);
         Answer(c.answer);
         std::string output = "old";
-        ASSERT_TRUE(exchange.QueryCommand("ATI3", output)) << testing::PrintToString(c.answer);
+        ASSERT_TRUE(exchange.QueryCommand("ATI3", output)) << ::testing::PrintToString(c.answer);
         EXPECT_EQ(output, c.output);
     }
     EXPECT_EQ(ValueCut("\r\nATI3 = ROM Version V1.20\r\n", "ATI3 = "), "ROM Version V1.20");
@@ -130,7 +130,7 @@ TEST_F(CommandExchangeTest, ReadResponseRecognisesTheEndingsInOrder) {
     for (const Case& c : cases) {
         Answer(c.answer);
         std::string answer;
-        EXPECT_EQ(exchange.ReadResponse(answer), c.success) << testing::PrintToString(c.answer);
+        EXPECT_EQ(exchange.ReadResponse(answer), c.success) << ::testing::PrintToString(c.answer);
         EXPECT_EQ(answer, c.answer);
     }
 }

@@ -54,6 +54,12 @@ DeviceSettings OldSettings() {
     return old;
 }
 
+emulator::AdapterOptions Options(void (*adjust)(emulator::AdapterOptions&)) {
+    emulator::AdapterOptions options;
+    adjust(options);
+    return options;
+}
+
 std::int16_t Number(emulator::AdapterModel& adapter, const std::string& query) {
     return static_cast<std::int16_t>(std::stoi(adapter.Value(query)));
 }
@@ -61,7 +67,10 @@ std::int16_t Number(emulator::AdapterModel& adapter, const std::string& query) {
 TEST(ReadAllSettings, ReadsEverySettingInOrderFromFirmware120) {
     for (bool echo : {true, false}) {
         for (bool words : {true, false}) {
-            ModelLink link({.echo = echo, .wordCodes = words});
+            emulator::AdapterOptions options;
+            options.echo = echo;
+            options.wordCodes = words;
+            ModelLink link(options);
             link.adapter.Execute("AT&Z105=0312345678/12");
             link.adapter.Execute("AT#ZB0398765432");
             link.adapter.Execute("AT$Z1=0451112222/7");
@@ -86,7 +95,7 @@ TEST(ReadAllSettings, ReadsEverySettingInOrderFromFirmware120) {
 }
 
 TEST(ReadAllSettings, BelowFirmware120TheExtendedSettingsAreNeitherQueriedNorTouched) {
-    ModelLink link({.version = "ROM Version V1.10"});
+    ModelLink link(Options([](auto& o) { o.version = "ROM Version V1.10"; }));
     DeviceSettings s = OldSettings();
     ASSERT_TRUE(ReadAllSettings(link.exchange, s));
     EXPECT_EQ(link.adapter.CommandLog(), ExpectedQueries(false));
@@ -102,7 +111,7 @@ TEST(ReadAllSettings, BelowFirmware120TheExtendedSettingsAreNeitherQueriedNorTou
 }
 
 TEST(ReadAllSettings, AFailedQueryEndsTheReadLeavingLaterFieldsAlone) {
-    ModelLink link({.errorOn = "AT$A6?"});
+    ModelLink link(Options([](auto& o) { o.errorOn = "AT$A6?"; }));
     DeviceSettings s = OldSettings();
     EXPECT_FALSE(ReadAllSettings(link.exchange, s));
     ASSERT_EQ(link.adapter.CommandLog().size(), 52u);
@@ -123,12 +132,13 @@ TEST(ReadAllSettings, AFailedQueryEndsTheReadLeavingLaterFieldsAlone) {
 }
 
 TEST(ReadAllSettings, AVersionTextWithoutVStopsBeforeTheProductQuery) {
-    ModelLink link({.version = "ROM Version 1.20"});
+    // "Version" itself holds a V; only a text with none stops the read.
+    ModelLink link(Options([](auto& o) { o.version = "ROM version 1.20"; }));
     DeviceSettings s;
     s.RomVersion = 1.1f;
     EXPECT_FALSE(ReadAllSettings(link.exchange, s));
     EXPECT_EQ(link.adapter.CommandLog(), std::vector<std::string>{"ATI3"});
-    EXPECT_EQ(s.InfoText[3], "ROM Version 1.20");
+    EXPECT_EQ(s.InfoText[3], "ROM version 1.20");
     EXPECT_FLOAT_EQ(s.RomVersion, 1.1f);
 }
 
