@@ -1,0 +1,117 @@
+#include "host/HostOptions.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace torva::emulator {
+
+namespace {
+
+bool ParsePositive(const std::string& text, int& value) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v <= 0) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options, std::string& error) {
+    AdapterOptions& a = options.adapter;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (flag.rfind("--", 0) != 0) {
+            error = "unexpected argument: " + flag;
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            error = flag + " needs a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        auto number = [&](int& target) {
+            if (ParsePositive(value, target)) return true;
+            error = flag + " needs a positive whole number, not '" + value + "'";
+            return false;
+        };
+        if (flag == "--dir") {
+            options.dir = value;
+        } else if (flag == "--com") {
+            if (!number(options.com)) return false;
+            if (options.com > 9) {
+                error = "--com must be 1 to 9";
+                return false;
+            }
+        } else if (flag == "--echo") {
+            if (value != "on" && value != "off") {
+                error = "--echo must be on or off";
+                return false;
+            }
+            a.echo = value == "on";
+        } else if (flag == "--codes") {
+            if (value != "words" && value != "digits") {
+                error = "--codes must be words or digits";
+                return false;
+            }
+            a.wordCodes = value == "words";
+        } else if (flag == "--version") {
+            a.version = value;
+        } else if (flag == "--product") {
+            a.product = value;
+        } else if (flag == "--speed") {
+            if (!number(a.answerSpeed)) return false;
+        } else if (flag == "--error-at") {
+            if (!number(a.errorAt)) return false;
+        } else if (flag == "--silent-at") {
+            if (!number(a.silentAt)) return false;
+        } else if (flag == "--hangup-at") {
+            if (!number(a.hangupAt)) return false;
+        } else if (flag == "--endless-at") {
+            if (!number(a.endlessAt)) return false;
+        } else if (flag == "--error-on") {
+            a.errorOn = value;
+        } else if (flag == "--silent-on") {
+            a.silentOn = value;
+        } else if (flag == "--log") {
+            options.logFile = value;
+        } else {
+            error = "unknown option: " + flag;
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: torva-emulator [options]\n"
+           "Emulates the TORVA ISDN terminal adapter on a pseudo-terminal. Creates the\n"
+           "symbolic link COM<n> to it, prints the link's full path as the first line,\n"
+           "and answers AT commands until interrupted (SIGINT or SIGTERM).\n"
+           "\n"
+           "  --dir DIR          directory for the COM<n> link (default: current directory)\n"
+           "  --com N            port number 1 to 9 (default 1)\n"
+           "  --echo on|off      echo command lines at start (default on)\n"
+           "  --codes words|digits  result codes OK/ERROR or 0/4 at start (default words)\n"
+           "  --version TEXT     answer of ATI3 (default \"ROM Version V1.20\"; V0.00 is an\n"
+           "                     incomplete firmware update, below V1.20 the 1.2 commands fail)\n"
+           "  --product TEXT     answer of ATI4 (default \"TORVA ISDN TA\")\n"
+           "  --speed BPS        the one line speed it answers at; other speeds get no answer\n"
+           "                     (default: any)\n"
+           "  --error-at K       answer the K-th command line with the error code\n"
+           "  --silent-at K      answer the K-th command line with nothing, not even its echo\n"
+           "  --error-on TEXT    answer every command line equal to TEXT with the error code\n"
+           "  --silent-on TEXT   answer every command line equal to TEXT with nothing\n"
+           "  --hangup-at K      hang up the line on the K-th command line and exit\n"
+           "  --endless-at K     answer the K-th command line with text that never ends\n"
+           "  --log FILE         log the wire traffic: time, '>' in or '<' out, escaped bytes\n"
+           "  --help             show this text\n"
+           "\n"
+           "Command lines count from 1, every complete line heard at the right speed.\n";
+}
+
+}  // namespace torva::emulator
