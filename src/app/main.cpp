@@ -1,0 +1,55 @@
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "exchange/CommandExchange.h"
+#include "exchange/LinkState.h"
+#include "serial/Clock.h"
+#include "serial/PosixSerialPort.h"
+#include "serial/SerialLink.h"
+#include "settings/DeviceSettings.h"
+#include "shell/AppContext.h"
+#include "shell/windows/Fonts.h"
+#include "shell/windows/MainWindow.h"
+#include "shell/windows/QtMessages.h"
+
+namespace {
+
+// For the demo only: TORVA_SCREENSHOT=file.png saves the main window once it
+// is shown and ends the program without the save question.
+void ScheduleDemoScreenshot(QWidget& window) {
+    const QString path = qEnvironmentVariable("TORVA_SCREENSHOT");
+    if (path.isEmpty()) return;
+    QTimer::singleShot(800, &window, [&window, path] {
+        const bool saved = window.grab().save(path, "PNG");
+        if (!saved) std::fprintf(stderr, "torva-utility: could not save %s\n", qPrintable(path));
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    torva::InstallFontSubstitutes();
+    torva::InstallJapaneseTranslation(application);
+
+    torva::PosixSerialPort port;
+    torva::SystemClock clock;
+    torva::SerialLink serial(port, clock);
+    serial.SetYieldHook([] { QCoreApplication::processEvents(); });
+    torva::LinkState link;
+    torva::DeviceSettings settings;
+    torva::DisplayData display;
+    torva::CommandExchange exchange(serial, link);
+    torva::QtMessages messages;
+    torva::AppContext context{link, settings, display, serial, exchange, messages};
+
+    torva::MainWindow window(context);
+    if (!window.Start()) return 0;
+    ScheduleDemoScreenshot(window);
+    const int status = application.exec();
+    serial.ClosePort();
+    return status;
+}

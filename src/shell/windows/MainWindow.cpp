@@ -1,0 +1,237 @@
+#include "shell/windows/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <iostream>
+
+#include "screens/windows/ScreenRegistry.h"
+#include "shell/ExitAndReset.h"
+#include "shell/windows/ChildScreen.h"
+#include "shell/windows/Fonts.h"
+#include "shell/windows/HelpViewer.h"
+#include "shell/windows/ResetWindow.h"
+#include "shell/windows/StartUpWindows.h"
+#include "shell/windows/Twips.h"
+#include "shell/windows/WindowPlacementQt.h"
+
+namespace torva {
+
+namespace {
+
+constexpr int kContentWidth = 8445;
+constexpr int kContentHeight = 5280;
+constexpr int kButtonWidth = 3255;
+constexpr int kButtonHeight = 495;
+constexpr int kLeftColumn = 600;
+constexpr int kRightColumn = 4590;
+constexpr int kFirstRow = 1440;
+constexpr int kRowPitch = 720;
+
+struct MainButton {
+    int number;
+    const char* caption;
+    int column;  // 0 left, 1 right
+    int row;     // 0..4
+    const char* screen;  // nullptr: Command10, the exit
+    bool refusedWhileUpdateIncomplete;
+};
+
+const MainButton kButtons[] = {
+    {1, "ポート共通設定", 0, 0, "CommDat", true},
+    {2, "ＴＥＬ１ポート設定", 0, 1, "Ana_A", true},
+    {3, "短縮ﾀﾞｲﾔﾙ(TEL1ﾎﾟｰﾄ)", 0, 2, "Tan_A", true},
+    {4, "ＴＥＬ２ポート設定", 0, 3, "Ana_B", true},
+    {5, "短縮ﾀﾞｲﾔﾙ（TEL2ﾎﾟｰﾄ)", 0, 4, "Tan_B", true},
+    {9, "ＴＥＬ１・２ポート共通設定", 1, 0, "TEL12Comm", true},
+    {6, "データポート設定", 1, 1, "Data_1", true},
+    {7, "各種データ表示", 1, 2, "Dsp_Main", true},
+    {8, "バージョンアップ", 1, 3, "DLOAD", false},
+    {10, "終了", 1, 4, nullptr, false},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(AppContext& context, std::filesystem::path portFileFolder)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      portFileFolder_(std::move(portFileFolder)),
+      screenFactory_(CreateSettingsScreen) {
+    setObjectName("Main");
+    setWindowTitle(QStringLiteral("ＴＯＲＶＡ設定ユーティリティ"));
+    BuildMenus();
+    BuildContent();
+}
+
+MainWindow::~MainWindow() { delete splash_; }
+
+void MainWindow::BuildContent() {
+    auto* content = new QWidget(this);
+    content->setObjectName("MainContent");
+    content->setFixedSize(TwipsSize(kContentWidth, kContentHeight));
+    setCentralWidget(content);
+
+    auto* line = new QFrame(content);
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(0, 0, content->width(), 2);
+
+    const QFont titleFont = LayoutFont(kPGothic, 20.25, true);
+    const struct { const char* name; const char* text; int top; } titles[] = {
+        {"Label1", "ＴＯＲＶＡ", 240},
+        {"Label2", "設定ユーティリティ", 720},
+    };
+    for (const auto& title : titles) {
+        auto* label = new QLabel(QString::fromUtf8(title.text), content);
+        label->setObjectName(title.name);
+        label->setFont(titleFont);
+        label->setAlignment(Qt::AlignCenter);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        label->setGeometry(TwipsRect(1200, title.top, kContentWidth - 2400, 480));
+    }
+
+    const QFont buttonFont = LayoutFont(kPGothic, 14.25);
+    for (const MainButton& spec : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), content);
+        button->setObjectName(QStringLiteral("Command%1").arg(spec.number));
+        button->setFont(buttonFont);
+        button->setAutoDefault(false);
+        button->setGeometry(TwipsRect(spec.column == 0 ? kLeftColumn : kRightColumn,
+                                      kFirstRow + spec.row * kRowPitch, kButtonWidth, kButtonHeight));
+        if (spec.number == 6) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, QColor(0xC0, 0xFF, 0xFF));  // &H00FFFFC0&, light cyan
+            button->setPalette(palette);
+        }
+        if (spec.screen) {
+            const std::string screen = spec.screen;
+            const bool refused = spec.refusedWhileUpdateIncomplete;
+            connect(button, &QPushButton::clicked, this, [this, screen, refused] { OpenScreen(screen, refused); });
+        } else {
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
+        }
+    }
+
+    // The menu bar stands above the content area.
+    setFixedSize(content->width(), content->height() + menuBar()->sizeHint().height());
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    helpMenu->setObjectName("HELP_MENU");
+    helpMenu->menuAction()->setObjectName("HELP_MENU");
+    QAction* help = helpMenu->addAction(QStringLiteral("ヘルプ(&H)"));
+    help->setObjectName("HELP");
+    connect(help, &QAction::triggered, this, [this] { ShowHelp(this, 1); });
+    helpMenu->addSeparator()->setObjectName("HF");
+    QAction* version = helpMenu->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    version->setObjectName("VERSION");
+    connect(version, &QAction::triggered, this, [this] { ShowVersionInfo(context_.messages); });
+
+    QMenu* initMenu = menuBar()->addMenu(QStringLiteral("初期化(&I)"));
+    initMenu->setObjectName("INIT");
+    initMenu->menuAction()->setObjectName("INIT");
+    QAction* reset = initMenu->addAction(QStringLiteral("初期値に戻す(&F)"));
+    reset->setObjectName("INIT_F");
+    connect(reset, &QAction::triggered, this, &MainWindow::FactoryReset);
+}
+
+QPushButton* MainWindow::Button(int number) const {
+    return findChild<QPushButton*>(QStringLiteral("Command%1").arg(number));
+}
+
+bool MainWindow::Load() {
+    PlaceWindow(this);
+    StartUpHooks hooks;
+    hooks.ShowSplash = [this] { ShowSplash(); };
+    hooks.CloseSplash = [this] { CloseSplash(); };
+    hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
+    hooks.ChoosePort = [this] { ChoosePort(); };
+    hooks.EnterUpdateIncompleteMode = [this] { EnterUpdateIncompleteMode(); };
+    StartUp startUp(context_.exchange, context_.settings, context_.messages, std::move(hooks), portFileFolder_);
+    if (startUp.Run() == StartUpOutcome::Cancelled) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::Start() {
+    if (!Load()) return false;
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+void MainWindow::ShowSplash() {
+    if (!splash_) splash_ = new SplashWindow();
+    splash_->show();
+    splash_->raise();
+    splash_->activateWindow();
+}
+
+void MainWindow::CloseSplash() {
+    if (splash_) {
+        splash_->hide();
+        delete splash_;
+    }
+}
+
+void MainWindow::ChoosePort() {
+    // Created anew for every failed attempt.
+    PortSelectionWindow selection(context_.link);
+    selection.exec();
+}
+
+void MainWindow::EnterUpdateIncompleteMode() {
+    for (const MainButton& spec : kButtons) {
+        if (spec.refusedWhileUpdateIncomplete) Button(spec.number)->setEnabled(false);
+    }
+}
+
+void MainWindow::OpenScreen(const std::string& name, bool refusedWhileUpdateIncomplete) {
+    if (refusedWhileUpdateIncomplete && context_.link.DeviceMode == LinkState::UpdateIncomplete) {
+        ShowUpdateIncomplete(context_.messages);
+        return;
+    }
+    ChildScreen* screen = screenFactory_ ? screenFactory_(name, context_, this) : nullptr;
+    if (!screen) {
+        std::cerr << "torva-utility: the screen " << name << " is not part of this build yet\n";
+        return;
+    }
+    screen->OpenOverParent();
+}
+
+void MainWindow::FactoryReset() {
+    if (!ConfirmFactoryReset(context_.link, context_.messages)) return;
+    ResetWindow busy(context_, this);
+    busy.Run();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) raise();
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!HandleCloseRequest(context_.exchange, context_.messages)) {
+        event->ignore();
+        return;
+    }
+    // The viewer lives in this process; it must not outlive the program.
+    CloseHelp();
+    event->accept();
+}
+
+}  // namespace torva
