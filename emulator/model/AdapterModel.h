@@ -50,7 +50,9 @@ public:
 
     // The adapter's current value for a query command as it would answer it
     // (for example Value("AT$A1?") == "2"); empty when unknown. Tests use it
-    // to see what a set command changed.
+    // to see what a set command changed. The trailing "?" may be left out;
+    // the registers of "AT$N0" answer one by one ("AT$N9"), and "AT$N0"
+    // itself gives all its "name = value" lines joined by CR LF.
     std::string Value(const std::string& query) const;
     // Carries out a set command as if it had been received, but sends
     // nothing and logs nothing; false when the adapter would answer with
