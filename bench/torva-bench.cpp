@@ -1,0 +1,300 @@
+// torva-bench: how close the link comes to the protocol's own pacing.
+//
+//   torva-bench [measure=queries86|read_all|all]
+//
+// Each measure starts its own torva-emulator, opens it with the POSIX
+// backend, and times only the work it names. One line per measure on
+// stdout:
+//
+//   measure=<name> ratio=<wall / floor> cpu_share=<process CPU / wall>
+//
+// Targets: ratio <= 1.05, cpu_share <= 0.02. Details go to stderr.
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/CommandExchange.h"
+#include "exchange/Handshake.h"
+#include "model/AdapterModel.h"
+#include "serial/Clock.h"
+#include "serial/PosixSerialPort.h"
+#include "serial/SerialLink.h"
+#include "settings/ReadAllSettings.h"
+#include "support/EmulatorProcess.h"
+
+namespace {
+
+using namespace torva;
+using testing::CurrentDirectory;
+using testing::EmulatorProcess;
+
+constexpr int kLineSpeed = 230400;
+constexpr double kBitsPerByte = 10.0;  // start, 8 data, stop
+
+// Passes everything to the real port and counts the bytes each way.
+class CountingPort final : public SerialPort {
+public:
+    explicit CountingPort(SerialPort& inner) : inner_(inner) {}
+
+    bool Open(int portNumber) override { return inner_.Open(portNumber); }
+    void Close() override { inner_.Close(); }
+    bool IsOpen() const override { return inner_.IsOpen(); }
+    bool Configure() override { return inner_.Configure(); }
+    bool SetSpeed(int bitsPerSecond) override { return inner_.SetSpeed(bitsPerSecond); }
+    bool SetWriteTimeouts(int msPerByte, int constantMs) override { return inner_.SetWriteTimeouts(msPerByte, constantMs); }
+    void PurgeInput() override { inner_.PurgeInput(); }
+    bool ClearErrors() override { return inner_.ClearErrors(); }
+    bool Write(const std::string& bytes) override {
+        const bool written = inner_.Write(bytes);
+        if (written) sent += static_cast<long>(bytes.size());
+        return written;
+    }
+    ReadAttempt TryReadByte(char& byte) override {
+        const ReadAttempt attempt = inner_.TryReadByte(byte);
+        if (attempt == ReadAttempt::Byte) ++received;
+        return attempt;
+    }
+    void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
+
+    long sent = 0;
+    long received = 0;
+
+private:
+    SerialPort& inner_;
+};
+
+// The system clock, adding up the pauses the protocol asks for.
+class PacingClock final : public Clock {
+public:
+    double SecondsSinceMidnight() override { return real_.SecondsSinceMidnight(); }
+    void SleepMilliseconds(int milliseconds) override {
+        pausedMs += milliseconds;
+        real_.SleepMilliseconds(milliseconds);
+    }
+
+    long pausedMs = 0;
+
+private:
+    SystemClock real_;
+};
+
+// One emulator and the program's link to it, on COM1 of a fresh directory.
+struct Session {
+    explicit Session(std::vector<std::string> flags) : emulator(std::move(flags)), here(emulator.Directory()) {}
+
+    bool Connect(int bitsPerSecond) {
+        speed = bitsPerSecond;
+        return link.OpenPort(1) && link.ConfigurePort() && link.SetPortSpeed(bitsPerSecond) && Handshake(link, state);
+    }
+    void ResetCounters() {
+        port.sent = port.received = 0;
+        clock.pausedMs = 0;
+    }
+    // What the protocol cannot go below: its pauses, and the bytes on the
+    // wire at the line speed. The echo comes back while the command is still
+    // going out, so echoed bytes are counted once, not in both directions.
+    double PacingFloorSeconds() const {
+        const long echoed = state.EchoOn ? port.sent : 0;
+        const long lineBytes = port.sent + port.received - echoed;
+        return clock.pausedMs / 1000.0 + lineBytes * kBitsPerByte / speed;
+    }
+
+    EmulatorProcess emulator;
+    CurrentDirectory here;
+    PosixSerialPort device;
+    CountingPort port{device};
+    PacingClock clock;
+    SerialLink link{port, clock};
+    LinkState state;
+    CommandExchange exchange{link, state};
+    int speed = 0;
+};
+
+// The queries of a full settings read, in their order, taken from running
+// it against the adapter model in-process: the list stays the real one.
+std::vector<std::string> SettingsQueries() {
+    class ModelPort final : public SerialPort {
+    public:
+        bool Open(int) override { return open_ = true; }
+        void Close() override { open_ = false; }
+        bool IsOpen() const override { return open_; }
+        bool Configure() override { return true; }
+        bool SetSpeed(int) override { return true; }
+        bool SetWriteTimeouts(int, int) override { return true; }
+        void PurgeInput() override { pending_.clear(); }
+        bool ClearErrors() override { return !pending_.empty(); }
+        bool Write(const std::string& bytes) override {
+            for (char c : bytes) {
+                if (c == '\r') {
+                    lines.push_back(line_);
+                    line_.clear();
+                } else {
+                    line_ += c;
+                }
+            }
+            pending_ += adapter_.Receive(bytes);
+            return true;
+        }
+        ReadAttempt TryReadByte(char& byte) override {
+            if (pending_.empty()) return ReadAttempt::NoData;
+            byte = pending_.front();
+            pending_.erase(0, 1);
+            return ReadAttempt::Byte;
+        }
+        void WaitForInput(double) override {}
+
+        std::vector<std::string> lines;
+
+    private:
+        emulator::AdapterModel adapter_;
+        std::string pending_;
+        std::string line_;
+        bool open_ = false;
+    };
+    // Time moves a second per reading, so silence ends at once.
+    class SteppingClock final : public Clock {
+    public:
+        double SecondsSinceMidnight() override { return now_ += 1.0; }
+        void SleepMilliseconds(int) override {}
+
+    private:
+        double now_ = 0;
+    };
+
+    ModelPort port;
+    SteppingClock clock;
+    SerialLink link(port, clock);
+    LinkState state;
+    CommandExchange exchange(link, state);
+    DeviceSettings settings;
+    if (!link.OpenPort(1) || !Handshake(link, state)) return {};
+    port.lines.clear();
+    if (!ReadAllSettings(exchange, settings)) return {};
+    return port.lines;
+}
+
+struct Measure {
+    std::string_view name;
+    std::vector<std::string> emulatorFlags;
+    // Whether the timed work starts on a port already at speed, after the
+    // handshake; a measure of the start-up itself would open the port.
+    bool connectFirst;
+    // The timed work; false when it failed.
+    std::function<bool(Session&)> run;
+    // Seconds the protocol itself needs for what run did.
+    std::function<double(const Session&)> floor;
+    // Untimed work before the session starts; may be empty.
+    std::function<bool()> prepare = {};
+};
+
+// The queries86 list, made once before its timing starts.
+std::vector<std::string>& QueryList() {
+    static std::vector<std::string> queries;
+    return queries;
+}
+
+const std::vector<Measure>& Measures() {
+    static const std::vector<Measure> measures = {
+        {"queries86", {}, true,
+         [](Session& session) {
+             std::string output;
+             for (const auto& query : QueryList()) {
+                 if (!session.exchange.QueryCommand(query, output)) {
+                     std::fprintf(stderr, "queries86: %s failed\n", query.c_str());
+                     return false;
+                 }
+             }
+             return true;
+         },
+         [](const Session& session) { return session.PacingFloorSeconds(); },
+         [] {
+             QueryList() = SettingsQueries();
+             if (QueryList().size() != 86)
+                 std::fprintf(stderr, "queries86: the settings read has %zu queries\n", QueryList().size());
+             return !QueryList().empty();
+         }},
+        {"read_all", {}, true,
+         [](Session& session) {
+             DeviceSettings settings;
+             return ReadAllSettings(session.exchange, settings);
+         },
+         [](const Session& session) { return session.PacingFloorSeconds(); }},
+    };
+    return measures;
+}
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+bool RunMeasure(const Measure& measure) {
+    if (measure.prepare && !measure.prepare()) return false;
+    Session session(measure.emulatorFlags);
+    if (!session.emulator.Started() || !session.here.Entered()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(measure.name.size()), measure.name.data(),
+                     session.emulator.Problem().c_str());
+        return false;
+    }
+    if (measure.connectFirst && !session.Connect(kLineSpeed)) {
+        std::fprintf(stderr, "%.*s: no handshake at %d bit/s\n", static_cast<int>(measure.name.size()),
+                     measure.name.data(), kLineSpeed);
+        return false;
+    }
+    session.ResetCounters();
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
+    const bool ok = measure.run(session);
+    const double cpu = CpuSeconds() - cpuStart;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!ok) {
+        std::fprintf(stderr, "%.*s: the run failed\n", static_cast<int>(measure.name.size()), measure.name.data());
+        return false;
+    }
+
+    const double floor = measure.floor(session);
+    std::printf("measure=%.*s ratio=%.4f cpu_share=%.4f\n", static_cast<int>(measure.name.size()), measure.name.data(),
+                wall / floor, cpu / wall);
+    std::fflush(stdout);
+    // The emulator does not pace its bytes at the line speed, so the ratio
+    // to the pauses alone shows the link's own overhead.
+    const double paused = session.clock.pausedMs / 1000.0;
+    std::fprintf(stderr, "  wall %.3f s, floor %.3f s (pauses %.3f s, %ld bytes out, %ld in), to pauses alone %.4f, cpu %.4f s\n",
+                 wall, floor, paused, session.port.sent, session.port.received, paused > 0 ? wall / paused : 0.0, cpu);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string_view wanted = "all";
+    if (argc > 2 || (argc == 2 && std::string_view(argv[1]).substr(0, 8) != "measure=")) {
+        std::fprintf(stderr, "usage: torva-bench [measure=<name>|all]\n");
+        return 2;
+    }
+    if (argc == 2) wanted = std::string_view(argv[1]).substr(8);
+
+    bool known = wanted == "all";
+    bool allRan = true;
+    for (const auto& measure : Measures()) {
+        if (wanted != "all" && wanted != measure.name) continue;
+        known = true;
+        allRan = RunMeasure(measure) && allRan;
+    }
+    if (!known) {
+        std::fprintf(stderr, "unknown measure: %.*s; one of:", static_cast<int>(wanted.size()), wanted.data());
+        for (const auto& measure : Measures())
+            std::fprintf(stderr, " %.*s", static_cast<int>(measure.name.size()), measure.name.data());
+        std::fprintf(stderr, " all\n");
+        return 2;
+    }
+    return allRan ? 0 : 1;
+}
