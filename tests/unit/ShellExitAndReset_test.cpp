@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/ExitAndReset.h"
+#include "support/ModelLink.h"
+#include "support/RecordingMessages.h"
+#include "settings/ReadAllSettings.h"
+
+namespace torva::testing {
+namespace {
+
+const std::string kSaveQuestion =
+    "設定値をＴＯＲＶＡの不揮発性メモリに書き込みますか？\r"
+    "（書き込まない場合、設定値はＴＯＲＶＡの電源を切ると\r"
+    "  保存されません｡）";
+const std::string kResetQuestion =
+    "ＴＯＲＶＡの設定内容を初期値に戻します。\r"
+    "（ただし、短縮ﾀﾞｲﾔﾙ、自己ｱﾄﾞﾚｽ、自己ｻﾌﾞｱﾄﾞﾚｽ、\r"
+    "\u3000着信転送先ｱﾄﾞﾚｽ、着信転送元ｱﾄﾞﾚｽ、着信転送元ｻﾌﾞｱﾄﾞﾚｽ\r"
+    "\u3000および通信記録は初期化しません。）";
+
+TEST(CloseRequest, SaveQuestionAndItsThreeAnswers) {
+    struct Case {
+        MessageAnswer answer;
+        bool closes;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {MessageAnswer::Yes, true, {"AT$S"}},
+        {MessageAnswer::No, true, {}},
+        {MessageAnswer::Cancel, false, {}},
+    };
+    for (const Case& c : cases) {
+        ModelLink link;
+        RecordingMessages messages;
+        messages.answers = {c.answer};
+        EXPECT_EQ(HandleCloseRequest(link.exchange, messages), c.closes);
+        EXPECT_EQ(link.adapter.CommandLog(), c.sent);
+        EXPECT_EQ(link.port.IsOpen(), !c.closes);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const MessageBox& box = messages.shown[0];
+        EXPECT_EQ(box.title, "保存");
+        EXPECT_EQ(box.text, kSaveQuestion);
+        EXPECT_EQ(box.buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(box.defaultAnswer, MessageAnswer::Yes);
+        EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+    }
+}
+
+TEST(CloseRequest, SaveRefusedByTheAdapterIsReportedAndTheProgramStillEnds) {
+    emulator::AdapterOptions options;
+    options.errorOn = "AT$S";
+    ModelLink link(options);
+    RecordingMessages messages;
+    messages.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(HandleCloseRequest(link.exchange, messages));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, "ATｺﾏﾝﾄﾞｴﾗｰ");
+    EXPECT_FALSE(link.port.IsOpen());
+}
+
+TEST(CloseRequest, NoQuestionWithoutAWorkingAdapter) {
+    for (int mode : {LinkState::NoAdapter, LinkState::UpdateIncomplete}) {
+        ModelLink link;
+        link.state.DeviceMode = mode;
+        RecordingMessages messages;
+        EXPECT_TRUE(HandleCloseRequest(link.exchange, messages));
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_TRUE(link.adapter.CommandLog().empty());
+        EXPECT_FALSE(link.port.IsOpen());
+    }
+}
+
+TEST(FactoryReset, ConfirmationAndItsRefusalWhileTheUpdateIsIncomplete) {
+    RecordingMessages messages;
+    LinkState link;
+    link.DeviceMode = LinkState::UpdateIncomplete;
+    EXPECT_FALSE(ConfirmFactoryReset(link, messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "ＴＯＲＶＡがバージョンアップ未完状態のため、\r"
+              "バージョンアップ以外の機能を実行することができません。");
+
+    link.DeviceMode = LinkState::Normal;
+    for (MessageAnswer answer : {MessageAnswer::Ok, MessageAnswer::Cancel}) {
+        messages.shown.clear();
+        messages.answers = {answer};
+        EXPECT_EQ(ConfirmFactoryReset(link, messages), answer == MessageAnswer::Ok);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const MessageBox& box = messages.shown[0];
+        EXPECT_EQ(box.title, "初期値に戻す");
+        EXPECT_EQ(box.text, kResetQuestion);
+        EXPECT_EQ(box.buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(box.defaultAnswer, MessageAnswer::Ok);
+    }
+}
+
+// A link to an adapter whose settings were read once, then changed on the
+// adapter so that a reset visibly brings them back.
+struct ReadLink : ModelLink {
+    explicit ReadLink(emulator::AdapterOptions options = {}) : ModelLink(options) {
+        EXPECT_TRUE(ReadAllSettings(exchange, settings));
+        adapter.Execute("AT$D2=1");
+    }
+    DeviceSettings settings;
+    RecordingMessages messages;
+};
+
+TEST(FactoryReset, DigitCodeAdapterIsResetAndReadAgain) {
+    emulator::AdapterOptions options;
+    options.echo = false;
+    options.wordCodes = false;
+    ReadLink link(options);
+    const std::size_t before = link.adapter.CommandLog().size();
+
+    EXPECT_EQ(RunFactoryReset(link.exchange, link.settings, link.messages), FactoryResetResult::Done);
+    const auto& log = link.adapter.CommandLog();
+    ASSERT_GT(log.size(), before + 2);
+    EXPECT_EQ(log[before], "AT&F");
+    EXPECT_EQ(log[before + 1], "ATI3");
+    EXPECT_EQ(log.size() - before, 2u + 86u);
+    EXPECT_TRUE(link.messages.shown.empty());
+    EXPECT_TRUE(link.port.IsOpen());
+    EXPECT_EQ(link.settings.PowerFailRing, std::stoi(link.adapter.Value("AT$D2?")));
+    EXPECT_TRUE(link.state.VerboseCodes);  // the handshake found word codes again
+}
+
+TEST(FactoryReset, EachFailureWithItsMessageAndPortState) {
+    struct Case {
+        const char* what;
+        emulator::AdapterOptions options;
+        FactoryResetResult result;
+        const char* message;
+        bool portOpen;
+    };
+    emulator::AdapterOptions refused;
+    refused.errorOn = "AT&F";
+    emulator::AdapterOptions noHandshake;
+    noHandshake.silentOn = "ATI3";
+    emulator::AdapterOptions noRead;
+    noRead.errorOn = "ATI4";
+    const Case cases[] = {
+        {"AT&F answered ERROR", refused, FactoryResetResult::CommandRefused, "ATｺﾏﾝﾄﾞｴﾗｰ", true},
+        {"no handshake", noHandshake, FactoryResetResult::HandshakeFailed, "ATｺﾏﾝﾄﾞｴﾗｰ", false},
+        {"read fails", noRead, FactoryResetResult::ReadFailed, "ﾃﾞｰﾀ初期化ｴﾗｰ", false},
+    };
+    for (const Case& c : cases) {
+        ModelLink link(c.options);
+        DeviceSettings settings;
+        settings.InfoText[4] = "kept";
+        RecordingMessages messages;
+        EXPECT_EQ(RunFactoryReset(link.exchange, settings, messages), c.result) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].text, c.message) << c.what;
+        EXPECT_EQ(messages.shown[0].title, "ｴﾗｰﾒｯｾｰｼﾞ") << c.what;
+        EXPECT_EQ(link.port.IsOpen(), c.portOpen) << c.what;
+        if (c.result == FactoryResetResult::CommandRefused) EXPECT_EQ(settings, DeviceSettings{[] {
+            DeviceSettings s;
+            s.InfoText[4] = "kept";
+            return s;
+        }()}) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace torva::testing
