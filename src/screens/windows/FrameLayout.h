@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QWidget;
+
+namespace torva {
+
+// The rows of option buttons and check boxes inside a frame, measured in
+// twips like the rest of the layouts, so every settings screen spaces its
+// frames alike.
+struct FrameLayout {
+    static constexpr int kFirstRowTopTwips = 300;  // below the frame's caption
+    static constexpr int kRowPitchTwips = 300;
+    static constexpr int kRowHeightTwips = 270;
+    static constexpr int kRowIndentTwips = 180;
+    static constexpr int kBottomMarginTwips = 120;
+
+    // The place of row `row` (from 0) in a frame of the given width.
+    static QRect Row(int row, int frameWidthTwips);
+    // The height of a frame that holds `rows` rows.
+    static constexpr int HeightForRows(int rows) {
+        return kFirstRowTopTwips + (rows - 1) * kRowPitchTwips + kRowHeightTwips + kBottomMarginTwips;
+    }
+};
+
+// A frame (a captioned group box) at a place given in twips.
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height);
+
+}  // namespace torva

@@ -1,0 +1,87 @@
+#include "screens/windows/SettingsScreen.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "shell/windows/Fonts.h"
+#include "shell/windows/HelpViewer.h"
+#include "shell/windows/Twips.h"
+
+namespace torva {
+
+namespace {
+constexpr int kButtonLeftTwips = 7440;
+constexpr int kButtonWidthTwips = 855;
+constexpr int kButtonHeightTwips = 375;
+constexpr int kRegisterTopTwips = 4080;
+constexpr int kCancelTopTwips = 4680;
+constexpr double kControlFontPoints = 9;
+}  // namespace
+
+SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame)
+    : ChildScreen(context, parentWindow, frame.windowName, kWidthTwips, kHeightTwips, true) {
+    setWindowTitle(frame.caption);
+    Content()->setFont(LayoutFont(kPGothic, kControlFontPoints));
+
+    auto* topLine = new QFrame(Content());
+    topLine->setFrameShape(QFrame::HLine);
+    topLine->setFrameShadow(QFrame::Sunken);
+    topLine->setGeometry(0, 0, Content()->width(), 2);
+
+    register_ = AddSideButton(frame.registerButtonName, QStringLiteral("登録"), kRegisterTopTwips);
+    cancel_ = AddSideButton(frame.cancelButtonName, QStringLiteral("ｷｬﾝｾﾙ"), kCancelTopTwips);
+    enterButton_ = frame.enterKey == SettingsScreenFrame::EnterKey::PressesCancel ? cancel_ : nullptr;
+    if (enterButton_) enterButton_->setDefault(true);
+
+    connect(register_, &QPushButton::clicked, this, &SettingsScreen::Register);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+
+    const int helpContext = frame.helpContext;
+    AddDirectMenuItem(frame.helpItemName, QStringLiteral("ヘルプ(&H)"), [this, helpContext] { ShowHelp(this, helpContext); });
+}
+
+QPushButton* SettingsScreen::AddSideButton(const char* name, const QString& caption, int topTwips) {
+    auto* button = new QPushButton(caption, Content());
+    button->setObjectName(name);
+    button->setGeometry(TwipsRect(kButtonLeftTwips, topTwips, kButtonWidthTwips, kButtonHeightTwips));
+    // Enter on a focused button presses that button, as on the desktop the
+    // layouts come from.
+    button->setAutoDefault(true);
+    lockedWhileBusy_.append(button);
+    return button;
+}
+
+void SettingsScreen::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control took presses the screen's default button; the
+    // main window is no dialog, so Qt would not do it by itself.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && enterButton_ && enterButton_->isEnabled()) {
+        enterButton_->click();
+        return;
+    }
+    ChildScreen::keyPressEvent(event);
+}
+
+void SettingsScreen::Register() {
+    if (QWidget* failing = FindInputError()) {
+        ShowInputError(Context().messages);
+        failing->setFocus();
+        return;
+    }
+    LinkState& link = Context().link;
+    link.DeviceBusy = true;
+    SetLockedButtonsEnabled(false);
+    if (!WriteSettings()) ShowAtCommandError(Context().messages);
+    SetLockedButtonsEnabled(true);
+    link.DeviceBusy = false;
+    // The screen closes after a failure as well: the next Open shows what
+    // the record holds now.
+    close();
+}
+
+void SettingsScreen::SetLockedButtonsEnabled(bool enabled) {
+    for (QPushButton* button : lockedWhileBusy_) button->setEnabled(enabled);
+}
+
+}  // namespace torva
