@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "exchange/CommandExchange.h"
+#include "exchange/LinkState.h"
+#include "model/AdapterModel.h"
+#include "serial/SerialLink.h"
+#include "settings/DeviceSettings.h"
+#include "shell/AppContext.h"
+#include "support/EmulatorProcess.h"
+#include "support/LoopbackPort.h"
+#include "support/RecordingMessages.h"
+#include "support/VirtualClock.h"
+
+namespace torva::testing {
+
+// Everything a window needs, wired to the emulated adapter in process on a
+// virtual clock, with recording message boxes and a port-file folder of its
+// own. The port is closed, as at program start.
+struct AppHarness {
+    explicit AppHarness(emulator::AdapterOptions options = {}) : adapter(std::move(options)) {}
+
+    std::filesystem::path PortFile() const { return std::filesystem::path(folder.Path()) / "COMPORT.DAT"; }
+    std::string PortFileBytes() const {
+        std::ifstream file(PortFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    void PutPortFile(const std::string& bytes) const { std::ofstream(PortFile(), std::ios::binary) << bytes; }
+
+    TemporaryDirectory folder;
+    emulator::AdapterModel adapter;
+    VirtualClock clock;
+    LoopbackPort port{adapter, clock};
+    SerialLink serial{port, clock};
+    LinkState link;
+    DeviceSettings settings;
+    DisplayData display;
+    CommandExchange exchange{serial, link};
+    RecordingMessages messages;
+    AppContext context{link, settings, display, serial, exchange, messages};
+};
+
+}  // namespace torva::testing
