@@ -177,7 +177,8 @@ bool PosixSerialPort::Write(const std::string& bytes) {
         if (bounded) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
             if (left <= 0) {
-                // Like a timed-out write elsewhere: what did not go out is dropped.
+                // The write is abandoned: what did not go out is dropped, so
+                // neither a later write nor closing the port waits behind it.
                 tcflush(fd_, TCOFLUSH);
                 return false;
             }
