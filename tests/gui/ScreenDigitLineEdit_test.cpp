@@ -1,0 +1,70 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "screens/windows/DigitLineEdit.h"
+
+namespace torva {
+namespace {
+
+struct EditCase {
+    const char* what;
+    QString before;
+    int caret;
+    QString typed;    // typed key by key
+    QString pasted;   // pasted in one go
+    QString shown;
+    int shownCaret;
+};
+
+TEST(DigitLineEdit, FiltersTypingAndPastingWithTheCaretRule) {
+    const EditCase cases[] = {
+        {"letter typed between 12 and 3", "123", 2, "a", "", "123", 2},
+        {"1-2-3 pasted into an empty field", "", 0, "", "1-2-3", "123", 3},
+        {"ab pasted after the 1 of 12", "12", 1, "", "ab", "12", 2},
+        {"digits typed", "1", 1, "23", "", "123", 3},
+        {"full-width digit pasted at the end", "12", 2, "", "３", "12", 2},
+        {"full-width digit pasted at the start", "12", 0, "", "３", "12", 0},
+    };
+    for (const EditCase& c : cases) {
+        DigitLineEdit edit("Text1", 32, nullptr);
+        edit.setText(c.before);
+        edit.setCursorPosition(c.caret);
+        if (!c.typed.isEmpty()) QTest::keyClicks(&edit, c.typed);
+        if (!c.pasted.isEmpty()) {
+            QApplication::clipboard()->setText(c.pasted);
+            edit.paste();
+        }
+        EXPECT_EQ(edit.text(), c.shown) << c.what;
+        EXPECT_EQ(edit.cursorPosition(), c.shownCaret) << c.what;
+        EXPECT_FALSE(edit.hasSelectedText()) << c.what;
+    }
+}
+
+TEST(DigitLineEdit, ProgramTextsAreFilteredToo) {
+    DigitLineEdit edit("Text1", 32, nullptr);
+    edit.SetProgramText("1-2#3");
+    EXPECT_EQ(edit.text(), "123");
+    edit.setText("4 5");
+    EXPECT_EQ(edit.text(), "45");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "4");
+}
+
+TEST(DigitLineEdit, LimitHoldsBackTheUserButNotAStoredValue) {
+    DigitLineEdit edit("Text2", 19, nullptr);
+    QTest::keyClicks(&edit, QString(25, '7'));
+    EXPECT_EQ(edit.text(), QString(19, '7'));
+
+    // A stored value with separators still shows every digit.
+    edit.SetProgramText(QString("12-34-") + QString(19, '5'));
+    EXPECT_EQ(edit.text(), QString("1234") + QString(19, '5'));
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClick(&edit, Qt::Key_9);
+    EXPECT_EQ(edit.text().size(), 23);
+}
+
+}  // namespace
+}  // namespace torva

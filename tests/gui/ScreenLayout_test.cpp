@@ -1,0 +1,63 @@
+#include <QAbstractButton>
+#include <QDir>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ScreenTestRig.h"
+#include "shell/windows/Fonts.h"
+
+namespace torva::testing {
+namespace {
+
+// The screens of this table are checked with the fonts the program draws
+// with; the second half of the settings screens joins the table.
+const char* const kScreens[] = {"CommDat", "Ana_A", "Ana_B"};
+
+bool SubstituteFontsPresent() {
+    InstallFontSubstitutes();
+    return QFontInfo(LayoutFont(kPGothic, 9)).family() == "IPAPGothic";
+}
+
+// Room a caption needs beside its control's own parts.
+int NeededWidth(QWidget* w) {
+    if (auto* frame = qobject_cast<QGroupBox*>(w))
+        return frame->fontMetrics().horizontalAdvance(frame->title()) + 16;  // the title's inset on both sides
+    // A push button's size hint holds a style minimum, not just its caption.
+    if (auto* button = qobject_cast<QPushButton*>(w)) return button->fontMetrics().horizontalAdvance(button->text()) + 8;
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) return w->sizeHint().width();
+    return 0;
+}
+
+TEST(SettingsScreenLayout, CaptionsFitAndControlsNeitherOverlapNorLeaveTheirFrame) {
+    if (!SubstituteFontsPresent()) GTEST_SKIP() << "IPAPGothic is not installed";
+    for (const char* name : kScreens) {
+        SCOPED_TRACE(name);
+        ScreenTestRig rig;
+        QPointer<ChildScreen> screen = rig.Open(name);
+        ASSERT_TRUE(screen);
+        for (QWidget* w : screen->Content()->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || qobject_cast<QLineEdit*>(w->parentWidget())) continue;
+            const std::string id = w->objectName().toStdString();
+            EXPECT_LE(NeededWidth(w), w->width()) << id << " clips its caption";
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w))
+                EXPECT_LE(w->fontMetrics().height(), w->height()) << id << " clips its caption";
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << id << " leaves its frame";
+            for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == w || other->objectName().isEmpty()) continue;
+                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                    << id << " overlaps " << other->objectName().toStdString();
+            }
+        }
+        // Set TORVA_SCREENSHOTS to a directory to look at the screens.
+        const QString shots = qEnvironmentVariable("TORVA_SCREENSHOTS");
+        if (!shots.isEmpty()) screen->grab().save(QDir(shots).filePath(QString("%1.png").arg(name)));
+        screen->close();
+        FlushDeletes();
+    }
+}
+
+}  // namespace
+}  // namespace torva::testing
