@@ -4,6 +4,16 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+// The topics are compiled into the static window library; its resources
+// must be registered by hand or the linker leaves them out.
+static void RegisterHelpTopics() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(help);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace torva {
 
 namespace {
@@ -11,6 +21,7 @@ QPointer<QTextBrowser> viewer;
 }
 
 void ShowHelp(QWidget* window, int context) {
+    RegisterHelpTopics();
     if (!viewer) {
         viewer = new QTextBrowser();
         viewer->setObjectName("HelpViewer");
