@@ -9,9 +9,13 @@ namespace torva {
 
 namespace {
 
-const SettingsScreenFrame kFrame{"CommDat",      QStringLiteral("ポート共通設定"), "HELP_COMMDAT", 2,
-                                 "Command2",     "Command1",
-                                 SettingsScreenFrame::EnterKey::PressesCancel};
+const SettingsScreenFrame kFrame{.windowName = "CommDat",
+                                 .caption = QStringLiteral("ポート共通設定"),
+                                 .helpItemName = "HELP_COMMDAT",
+                                 .helpContext = 2,
+                                 .registerButtonName = "Command2",
+                                 .cancelButtonName = "Command1",
+                                 .enterKey = SettingsScreenFrame::EnterKey::PressesCancel};
 
 // Twips. Left column: the caller-number frame with one frame per port;
 // right column: the two incoming frames, clear of the buttons below.
@@ -68,7 +72,12 @@ void PortCommonSettingsScreen::BuildCallerIdFrames() {
 
 void PortCommonSettingsScreen::BuildIncomingFrames() {
     const int height = FrameLayout::HeightForRows(3);
-    struct IncomingFrame { const char* name; QString caption; const char* array; std::array<InvertedFlagCheckBox*, 3>& boxes; };
+    struct IncomingFrame {
+        const char* name;
+        QString caption;
+        const char* array;
+        std::array<InvertedFlagCheckBox*, 3>& boxes;  // by port index
+    };
     const IncomingFrame frames[] = {
         {"Frame1", QStringLiteral("サブアドレスなし着信選択"), "Check1", noSubaddr_},
         {"Frame7", QStringLiteral("グローバル着信選択"), "Check2", global_}};

@@ -13,13 +13,14 @@ namespace torva {
 namespace {
 
 SettingsScreenFrame FrameOfPort(int telPort) {
-    return {telPort == 1 ? "Ana_A" : "Ana_B",
-            telPort == 1 ? QStringLiteral("ＴＥＬ１ポート設定") : QStringLiteral("ＴＥＬ２ポート設定"),
-            telPort == 1 ? "HELP_ANA_A" : "HELP_ANA_B",
-            3,
-            "Command1",
-            "Command2",
-            SettingsScreenFrame::EnterKey::PressesCancel};
+    const bool tel1 = telPort == 1;
+    return {.windowName = tel1 ? "Ana_A" : "Ana_B",
+            .caption = tel1 ? QStringLiteral("ＴＥＬ１ポート設定") : QStringLiteral("ＴＥＬ２ポート設定"),
+            .helpItemName = tel1 ? "HELP_ANA_A" : "HELP_ANA_B",
+            .helpContext = 3,
+            .registerButtonName = "Command1",
+            .cancelButtonName = "Command2",
+            .enterKey = SettingsScreenFrame::EnterKey::PressesCancel};
 }
 
 constexpr int kMaxAddressDigits = 32;
