@@ -83,7 +83,9 @@ TEST_F(MainWindowTest, LayoutNamesCaptionsAndSize) {
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(window->Button(left[row])->y(), window->Button(right[row])->y());
         EXPECT_LT(window->Button(left[row])->x(), window->Button(right[row])->x());
-        if (row > 0) EXPECT_GT(window->Button(left[row])->y(), window->Button(left[row - 1])->y());
+        if (row > 0) {
+            EXPECT_GT(window->Button(left[row])->y(), window->Button(left[row - 1])->y());
+        }
     }
     EXPECT_EQ(window->Button(6)->palette().color(QPalette::Button), QColor(0xC0, 0xFF, 0xFF));
     EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), "ＴＯＲＶＡ");
@@ -282,7 +284,9 @@ TEST_F(MainWindowTest, SaveQuestionAtExit) {
         EXPECT_EQ(app.port.IsOpen(), !c.closed);
         const auto& log = app.adapter.CommandLog();
         EXPECT_EQ(log.size() - before, c.saved ? 1u : 0u);
-        if (c.saved) EXPECT_EQ(log.back(), "AT$S");
+        if (c.saved) {
+            EXPECT_EQ(log.back(), "AT$S");
+        }
     }
 }
 

@@ -91,8 +91,12 @@ TEST_F(ShellWindows, PortSelectionLayoutAndItsThreeEndings) {
             EXPECT_EQ(option->objectName(), QString("Option(%1)").arg(i));
             EXPECT_EQ(option->text(), QString("COM%1").arg(i + 1));
             EXPECT_EQ(option->isChecked(), i == 6);
-            if (i % 3) EXPECT_GT(option->y(), selection.Option(i - 1)->y());
-            if (i >= 3) EXPECT_GT(option->x(), selection.Option(i - 3)->x());
+            if (i % 3) {
+                EXPECT_GT(option->y(), selection.Option(i - 1)->y());
+            }
+            if (i >= 3) {
+                EXPECT_GT(option->x(), selection.Option(i - 3)->x());
+            }
         }
     }
 

@@ -155,11 +155,11 @@ TEST(FactoryReset, EachFailureWithItsMessageAndPortState) {
         EXPECT_EQ(messages.shown[0].text, c.message) << c.what;
         EXPECT_EQ(messages.shown[0].title, "ｴﾗｰﾒｯｾｰｼﾞ") << c.what;
         EXPECT_EQ(link.port.IsOpen(), c.portOpen) << c.what;
-        if (c.result == FactoryResetResult::CommandRefused) EXPECT_EQ(settings, DeviceSettings{[] {
-            DeviceSettings s;
-            s.InfoText[4] = "kept";
-            return s;
-        }()}) << c.what;
+        if (c.result == FactoryResetResult::CommandRefused) {
+            DeviceSettings untouched;
+            untouched.InfoText[4] = "kept";
+            EXPECT_EQ(settings, untouched) << c.what;
+        }
     }
 }
 
