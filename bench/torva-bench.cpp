@@ -1,6 +1,6 @@
 // torva-bench: how close the link comes to the protocol's own pacing.
 //
-//   torva-bench [measure=queries86|read_all|all]
+//   torva-bench [measure=queries86|read_all|startup_9600|all]
 //
 // Each measure starts its own torva-emulator, opens it with the POSIX
 // backend, and times only the work it names. One line per measure on
@@ -26,6 +26,8 @@
 #include "serial/PosixSerialPort.h"
 #include "serial/SerialLink.h"
 #include "settings/ReadAllSettings.h"
+#include "shell/Messages.h"
+#include "shell/StartUp.h"
 #include "support/EmulatorProcess.h"
 
 namespace {
@@ -107,6 +109,7 @@ struct Session {
 
     EmulatorProcess emulator;
     CurrentDirectory here;
+    int handshakes = 0;  // counted by the start-up measure
     PosixSerialPort device;
     CountingPort port{device};
     PacingClock clock;
@@ -225,6 +228,24 @@ const std::vector<Measure>& Measures() {
              return ReadAllSettings(session.exchange, settings);
          },
          [](const Session& session) { return session.PacingFloorSeconds(); }},
+        // The whole start-up against an adapter that answers only at 9600:
+        // three silent handshakes at each of the five faster speeds, one
+        // that succeeds, then the full read. Each handshake ends with two
+        // seconds of silence; the bytes of the failed ones count at 9600,
+        // which makes the floor a few milliseconds generous.
+        {"startup_9600", {"--speed", "9600"}, false,
+         [](Session& session) {
+             session.speed = 9600;
+             QuietMessages messages;
+             StartUpHooks hooks;
+             hooks.ProcessEvents = [&session] { ++session.handshakes; };
+             DeviceSettings settings;
+             StartUp startUp(session.exchange, settings, messages, hooks, session.emulator.Directory());
+             return startUp.Run() == StartUpOutcome::Ready;
+         },
+         [](const Session& session) {
+             return session.PacingFloorSeconds() + session.handshakes * double(kHandshakeByteTimeoutSeconds);
+         }},
     };
     return measures;
 }
