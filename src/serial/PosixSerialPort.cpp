@@ -23,6 +23,8 @@ namespace torva {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+// Input queue size of the port: one read takes at most this much.
+constexpr std::size_t kReadChunk = 2048;
 
 std::optional<speed_t> SpeedConstant(int bitsPerSecond) {
     switch (bitsPerSecond) {
@@ -111,6 +113,7 @@ void PosixSerialPort::Close() {
     ioctl(fd_, TIOCNXCL);
     close(fd_);  // also releases the lock; never retried, the descriptor is gone either way
     fd_ = -1;
+    DropPending();
     path_.clear();
 }
 
@@ -146,13 +149,14 @@ bool PosixSerialPort::SetWriteTimeouts(int msPerByte, int constantMs) {
 }
 
 void PosixSerialPort::PurgeInput() {
+    DropPending();
     if (fd_ >= 0) tcflush(fd_, TCIFLUSH);
 }
 
 bool PosixSerialPort::ClearErrors() {
     // termios keeps no sticky error state to clear; what counts is the queue.
     int waiting = 0;
-    return fd_ >= 0 && ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0;
+    return fd_ >= 0 && (HasPending() || (ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0));
 }
 
 bool PosixSerialPort::Write(const std::string& bytes) {
@@ -193,6 +197,10 @@ bool PosixSerialPort::Write(const std::string& bytes) {
 
 ReadAttempt PosixSerialPort::TryReadByte(char& byte) {
     if (fd_ < 0) return ReadAttempt::Failed;
+    if (HasPending()) {
+        byte = pending_[pendingNext_++];
+        return ReadAttempt::Byte;
+    }
     // With VMIN = VTIME = 0 an empty read means "nothing yet" as well as
     // "device gone"; asking poll first tells the two apart.
     short revents = 0;
@@ -201,10 +209,12 @@ ReadAttempt PosixSerialPort::TryReadByte(char& byte) {
     if (!(revents & POLLIN) && !lost) return ReadAttempt::NoData;
 
     // Bytes that arrived before a hang-up are still handed out.
-    char received = 0;
-    const ssize_t count = read(fd_, &received, 1);
-    if (count == 1) {
-        byte = received;
+    char received[kReadChunk];
+    const ssize_t count = read(fd_, received, sizeof received);
+    if (count > 0) {
+        pending_.assign(received + 1, static_cast<std::size_t>(count - 1));
+        pendingNext_ = 0;
+        byte = received[0];
         return ReadAttempt::Byte;
     }
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) && !lost) return ReadAttempt::NoData;
@@ -213,7 +223,7 @@ ReadAttempt PosixSerialPort::TryReadByte(char& byte) {
 }
 
 void PosixSerialPort::WaitForInput(double seconds) {
-    if (fd_ < 0 || !(seconds > 0)) return;
+    if (fd_ < 0 || !(seconds > 0) || HasPending()) return;
     // Rounded up: a wait cut short by rounding would only spin.
     const double ms = std::ceil(seconds * 1000.0);
     const int timeoutMs = ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);

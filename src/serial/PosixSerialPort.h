@@ -44,6 +44,15 @@ private:
     bool ApplyLineSettings(const int* bitsPerSecond);
 
     int fd_ = -1;
+    // Bytes taken from the device in one read and handed out one at a time:
+    // a byte costs no system call of its own.
+    std::string pending_;
+    std::size_t pendingNext_ = 0;
+    bool HasPending() const { return pendingNext_ < pending_.size(); }
+    void DropPending() {
+        pending_.clear();
+        pendingNext_ = 0;
+    }
     std::string path_;
     int writeMsPerByte_ = 0;
     int writeConstantMs_ = 0;

@@ -161,6 +161,17 @@ TEST_F(PosixSerialPortTest, ClearErrorsTellsWhetherBytesWaitAndPurgeDropsThem) {
     EXPECT_FALSE(port.ClearErrors());
     char byte = 0;
     EXPECT_EQ(port.TryReadByte(byte), ReadAttempt::NoData);
+
+    // Bytes already taken from the device but not yet handed out count as
+    // waiting, and a purge drops them too.
+    pty.Send("abc");
+    port.WaitForInput(2.0);
+    ASSERT_EQ(port.TryReadByte(byte), ReadAttempt::Byte);
+    EXPECT_EQ(byte, 'a');
+    EXPECT_TRUE(port.ClearErrors());
+    port.PurgeInput();
+    EXPECT_FALSE(port.ClearErrors());
+    EXPECT_EQ(port.TryReadByte(byte), ReadAttempt::NoData);
 }
 
 TEST_F(PosixSerialPortTest, WaitForInputReturnsWhenAByteArrives) {
