@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +61,50 @@ TEST_F(ShellOnEmulator, StartUpFindsTheAdapterAt115200AndSavesAtExit) {
     EXPECT_TRUE(window.close());
     ASSERT_EQ(messages.shown.size(), 1u);  // the save question; "AT$S" acknowledged
     EXPECT_FALSE(port.IsOpen());
+}
+
+// From the main menu to the adapter and back: what a screen registers is
+// what the adapter then reports.
+TEST_F(ShellOnEmulator, RegisteredScreensChangeWhatTheAdapterReports) {
+    EmulatorProcess emulator(std::vector<std::string>{});
+    ASSERT_TRUE(emulator.Started()) << emulator.Problem();
+    CurrentDirectory here(emulator.Directory());
+    MainWindow window(context);
+    ASSERT_TRUE(window.Start());
+
+    const auto openScreen = [&](int button, const char* name) -> QWidget* {
+        window.Button(button)->click();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible()) return top;
+        return nullptr;
+    };
+    const auto adapterValue = [&](const std::string& query) {
+        std::string output;
+        EXPECT_TRUE(exchange.QueryCommand(query, output)) << query;
+        return output;
+    };
+
+    QWidget* telPort = openScreen(2, "Ana_A");
+    ASSERT_NE(telPort, nullptr);
+    const int newClass = settings.TelClass[1] == 1 ? 0 : 1;
+    telPort->findChild<QRadioButton*>(QString("Option9(%1)").arg(newClass))->click();
+    telPort->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(adapterValue("AT$A1?"), "\r\nAT$A1 = " + std::to_string(newClass) + "\r\n");
+
+    QWidget* common = openScreen(1, "CommDat");
+    ASSERT_NE(common, nullptr);
+    QCheckBox* tel2Global = common->findChild<QCheckBox*>("Check2(1)");
+    tel2Global->setChecked(!tel2Global->isChecked());
+    const int expected = tel2Global->isChecked() ? 0 : 1;
+    common->findChild<QPushButton*>("Command2")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(adapterValue("AT$B5?"), "\r\nAT$B5 = " + std::to_string(expected) + "\r\n");
+    EXPECT_TRUE(messages.shown.empty());
+
+    messages.answers = {MessageAnswer::No};
+    EXPECT_TRUE(window.close());
 }
 
 TEST_F(ShellOnEmulator, BootFirmwareLeavesOnlyTheUpdateAndTheExit) {
