@@ -101,21 +101,21 @@ void MainWindow::BuildContent() {
     }
 
     const QFont buttonFont = LayoutFont(kPGothic, 14.25);
-    for (const MainButton& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), content);
-        button->setObjectName(QStringLiteral("Command%1").arg(spec.number));
+    for (const MainButton& entry : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.caption), content);
+        button->setObjectName(QStringLiteral("Command%1").arg(entry.number));
         button->setFont(buttonFont);
         button->setAutoDefault(false);
-        button->setGeometry(TwipsRect(spec.column == 0 ? kLeftColumn : kRightColumn,
-                                      kFirstRow + spec.row * kRowPitch, kButtonWidth, kButtonHeight));
-        if (spec.number == 6) {
+        button->setGeometry(TwipsRect(entry.column == 0 ? kLeftColumn : kRightColumn,
+                                      kFirstRow + entry.row * kRowPitch, kButtonWidth, kButtonHeight));
+        if (entry.number == 6) {
             QPalette palette = button->palette();
             palette.setColor(QPalette::Button, QColor(0xC0, 0xFF, 0xFF));  // &H00FFFFC0&, light cyan
             button->setPalette(palette);
         }
-        if (spec.screen) {
-            const std::string screen = spec.screen;
-            const bool refused = spec.refusedWhileUpdateIncomplete;
+        if (entry.screen) {
+            const std::string screen = entry.screen;
+            const bool refused = entry.refusedWhileUpdateIncomplete;
             connect(button, &QPushButton::clicked, this, [this, screen, refused] { OpenScreen(screen, refused); });
         } else {
             connect(button, &QPushButton::clicked, this, &QWidget::close);
@@ -195,8 +195,8 @@ void MainWindow::ChoosePort() {
 }
 
 void MainWindow::EnterUpdateIncompleteMode() {
-    for (const MainButton& spec : kButtons) {
-        if (spec.refusedWhileUpdateIncomplete) Button(spec.number)->setEnabled(false);
+    for (const MainButton& entry : kButtons) {
+        if (entry.refusedWhileUpdateIncomplete) Button(entry.number)->setEnabled(false);
     }
 }
 
