@@ -42,8 +42,9 @@ TEST(SettingsScreenLayout, CaptionsFitAndControlsNeitherOverlapNorLeaveTheirFram
             if (w->objectName().isEmpty() || qobject_cast<QLineEdit*>(w->parentWidget())) continue;
             const std::string id = w->objectName().toStdString();
             EXPECT_LE(NeededWidth(w), w->width()) << id << " clips its caption";
-            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w))
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) {
                 EXPECT_LE(w->fontMetrics().height(), w->height()) << id << " clips its caption";
+            }
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << id << " leaves its frame";
             for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (other == w || other->objectName().isEmpty()) continue;
