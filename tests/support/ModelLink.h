@@ -27,4 +27,12 @@ struct ModelLink {
     CommandExchange exchange{serial, state};
 };
 
+// An adapter that answers the given command line (counted from 1) with the
+// error code.
+inline emulator::AdapterOptions FailingAt(int commandLine) {
+    emulator::AdapterOptions options;
+    options.errorAt = commandLine;
+    return options;
+}
+
 }  // namespace torva::testing

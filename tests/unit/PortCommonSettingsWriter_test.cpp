@@ -9,13 +9,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// An adapter that answers the given command line with the error code.
-emulator::AdapterOptions FailingAt(int commandLine) {
-    emulator::AdapterOptions options;
-    options.errorAt = commandLine;
-    return options;
-}
-
 // The record as an earlier read left it: every field the screen writes
 // differs from what the controls below show.
 DeviceSettings EarlierSettings() {

@@ -9,13 +9,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// An adapter that answers the given command line with the error code.
-emulator::AdapterOptions FailingAt(int commandLine) {
-    emulator::AdapterOptions options;
-    options.errorAt = commandLine;
-    return options;
-}
-
 // Both ports hold values that differ from the screen below.
 DeviceSettings EarlierSettings() {
     DeviceSettings s;
