@@ -29,6 +29,7 @@
 #include "shell/Messages.h"
 #include "shell/StartUp.h"
 #include "support/EmulatorProcess.h"
+#include "support/ModelLink.h"
 
 namespace {
 
@@ -122,64 +123,10 @@ struct Session {
 // The queries of a full settings read, in their order, taken from running
 // it against the adapter model in-process: the list stays the real one.
 std::vector<std::string> SettingsQueries() {
-    class ModelPort final : public SerialPort {
-    public:
-        bool Open(int) override { return open_ = true; }
-        void Close() override { open_ = false; }
-        bool IsOpen() const override { return open_; }
-        bool Configure() override { return true; }
-        bool SetSpeed(int) override { return true; }
-        bool SetWriteTimeouts(int, int) override { return true; }
-        void PurgeInput() override { pending_.clear(); }
-        bool ClearErrors() override { return !pending_.empty(); }
-        bool Write(const std::string& bytes) override {
-            for (char c : bytes) {
-                if (c == '\r') {
-                    lines.push_back(line_);
-                    line_.clear();
-                } else {
-                    line_ += c;
-                }
-            }
-            pending_ += adapter_.Receive(bytes);
-            return true;
-        }
-        ReadAttempt TryReadByte(char& byte) override {
-            if (pending_.empty()) return ReadAttempt::NoData;
-            byte = pending_.front();
-            pending_.erase(0, 1);
-            return ReadAttempt::Byte;
-        }
-        void WaitForInput(double) override {}
-
-        std::vector<std::string> lines;
-
-    private:
-        emulator::AdapterModel adapter_;
-        std::string pending_;
-        std::string line_;
-        bool open_ = false;
-    };
-    // Time moves a second per reading, so silence ends at once.
-    class SteppingClock final : public Clock {
-    public:
-        double SecondsSinceMidnight() override { return now_ += 1.0; }
-        void SleepMilliseconds(int) override {}
-
-    private:
-        double now_ = 0;
-    };
-
-    ModelPort port;
-    SteppingClock clock;
-    SerialLink link(port, clock);
-    LinkState state;
-    CommandExchange exchange(link, state);
+    testing::ModelLink link;
     DeviceSettings settings;
-    if (!link.OpenPort(1) || !Handshake(link, state)) return {};
-    port.lines.clear();
-    if (!ReadAllSettings(exchange, settings)) return {};
-    return port.lines;
+    if (!ReadAllSettings(link.exchange, settings)) return {};
+    return link.adapter.CommandLog();
 }
 
 struct Measure {
