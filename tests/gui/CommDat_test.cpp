@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "ScreenTestRig.h"
-#include "screens/windows/RadioButtonGroup.h"
+#include "screens/windows/WidgetControls.h"
 
 namespace torva::testing {
 namespace {

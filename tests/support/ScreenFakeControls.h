@@ -1,60 +1,53 @@
 #pragma once
 
-#include <set>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "screens/ControlViews.h"
-#include "screens/PortCommonSettingsWriter.h"
-#include "screens/TelPortSettingsWriter.h"
+#include "screens/ScreenControls.h"
 
 namespace torva::testing {
 
-// Screen controls without a window system, for driving the writers.
-struct FakeOptionGroup final : OptionGroupView {
-    FakeOptionGroup(int size, std::set<int> selected) : size(size), selected(std::move(selected)) {}
-    int Size() const override { return size; }
-    bool IsSelected(int index) const override { return selected.count(index) > 0; }
-    void Select(int index) { selected = {index}; }
+// A screen's controls without a window system: every name, a group's or a
+// single control's, is one entry of a map. A control nobody set shows
+// nothing: no button, a half-checked box, an empty text.
+class FakeControls final : public ScreenControls {
+public:
+    struct Control {
+        std::optional<int> selected;
+        CheckState check = CheckState::Indeterminate;
+        std::string text;
+        bool enabled = true;
+    };
 
-    int size;
-    std::set<int> selected;
-};
+    std::optional<int> SelectedIndex(const std::string& group) const override { return Read(group).selected; }
+    void Select(const std::string& group, std::optional<int> index) override { controls[group].selected = index; }
+    CheckState Check(const std::string& box) const override { return Read(box).check; }
+    void SetCheck(const std::string& box, CheckState state) override { controls[box].check = state; }
+    std::string Text(const std::string& control) const override { return Read(control).text; }
+    void SetText(const std::string& control, const std::string& text) override { controls[control].text = text; }
+    void Clear(const std::string& control) override {
+        controls[control].selected.reset();
+        controls[control].text.clear();
+    }
+    void Disable(const std::string& control) override { controls[control].enabled = false; }
 
-struct FakeCheckBox final : CheckBoxView {
-    explicit FakeCheckBox(CheckState state = CheckState::Checked) : state(state) {}
-    CheckState State() const override { return state; }
-    CheckState state;
-};
+    std::map<std::string, Control> controls;
+    // Each read is logged with what `stamp` says at that moment (the
+    // commands sent so far, say).
+    std::function<std::size_t()> stamp = [] { return std::size_t{0}; };
+    mutable std::vector<std::pair<std::string, std::size_t>> reads;
 
-struct FakePortCommonControls final : PortCommonControls {
-    const OptionGroupView& CallerIdNotify(int portIndex) const override { return callerId[portIndex]; }
-    const CheckBoxView& NoSubaddrIncoming(int portIndex) const override { return noSubaddr[portIndex]; }
-    const CheckBoxView& GlobalIncoming(int portIndex) const override { return global[portIndex]; }
-
-    // By port index: 0 data, 1 TEL1, 2 TEL2.
-    FakeOptionGroup callerId[3] = {{3, {2}}, {3, {2}}, {3, {2}}};
-    FakeCheckBox noSubaddr[3];
-    FakeCheckBox global[3];
-};
-
-struct FakeTelPortControls final : TelPortControls {
-    const OptionGroupView& TelClass() const override { return telClass; }
-    const OptionGroupView& IdentIncoming() const override { return identIncoming; }
-    const OptionGroupView& Volume() const override { return volume; }
-    const OptionGroupView& RingSignal() const override { return ringSignal; }
-    const OptionGroupView& CallWaiting() const override { return callWaiting; }
-    const OptionGroupView& CallReject() const override { return callReject; }
-    std::string SelfAddress() const override { return address; }
-    std::string SelfSubaddress() const override { return subaddress; }
-
-    FakeOptionGroup telClass{3, {2}};
-    FakeOptionGroup identIncoming{2, {0}};
-    FakeOptionGroup volume{2, {1}};
-    FakeOptionGroup ringSignal{2, {1}};
-    FakeOptionGroup callWaiting{3, {0}};
-    FakeOptionGroup callReject{2, {0}};
-    std::string address;
-    std::string subaddress;
+private:
+    Control Read(const std::string& name) const {
+        reads.emplace_back(name, stamp());
+        const auto found = controls.find(name);
+        return found == controls.end() ? Control{} : found->second;
+    }
 };
 
 }  // namespace torva::testing

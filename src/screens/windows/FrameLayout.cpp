@@ -1,6 +1,9 @@
 #include "screens/windows/FrameLayout.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
+
+#include "screens/windows/WidgetControls.h"
 
 #include "shell/windows/Twips.h"
 
@@ -17,6 +20,14 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, i
     frame->setObjectName(name);
     frame->setGeometry(TwipsRect(left, top, width, height));
     return frame;
+}
+
+QRadioButton* AddOptionButton(QWidget* frame, const char* array, int index, const QString& caption,
+                              const QRect& geometry) {
+    auto* button = new QRadioButton(caption, frame);
+    button->setObjectName(ControlArrayName(QString::fromLatin1(array), index));
+    button->setGeometry(geometry);
+    return button;
 }
 
 }  // namespace torva

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QGroupBox;
+class QRadioButton;
 class QWidget;
 
 namespace torva {
@@ -29,5 +30,10 @@ struct FrameLayout {
 // A frame (a captioned group box) at a place given in twips.
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                     int height);
+
+// The option button `index` of the control array `array` ("Option9(2)"),
+// in its frame. The buttons of one frame form one exclusive group.
+QRadioButton* AddOptionButton(QWidget* frame, const char* array, int index, const QString& caption,
+                              const QRect& geometry);
 
 }  // namespace torva

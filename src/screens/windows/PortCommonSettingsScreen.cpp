@@ -1,9 +1,12 @@
 #include "screens/windows/PortCommonSettingsScreen.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
 
+#include "screens/ScreenTables.h"
+#include "screens/windows/FlagCheckBox.h"
 #include "screens/windows/FrameLayout.h"
-#include "screens/windows/InvertedFlagCheckBox.h"
+#include "screens/windows/WidgetControls.h"
 
 namespace torva {
 
@@ -30,17 +33,13 @@ constexpr int kRightColumnLeft = 4200;
 constexpr int kRightColumnWidth = 4125;
 constexpr int kRightFrameGap = 150;
 
-// Check box arrays run TEL1, TEL2, data port; port indices 1, 2, 0.
-constexpr std::array<int, 3> kPortOfCheckIndex = {1, 2, 0};
-
 }  // namespace
 
 PortCommonSettingsScreen::PortCommonSettingsScreen(AppContext& context, QWidget* parentWindow)
-    : SettingsScreen(context, parentWindow, kFrame),
-      callerId_{RadioButtonGroup("Option5", 3), RadioButtonGroup("Option3", 3), RadioButtonGroup("Option4", 3)} {
+    : SettingsScreen(context, parentWindow, kFrame, PortCommonTable()) {
     BuildCallerIdFrames();
     BuildIncomingFrames();
-    Load();
+    FinishBuilding();
 }
 
 void PortCommonSettingsScreen::BuildCallerIdFrames() {
@@ -49,10 +48,10 @@ void PortCommonSettingsScreen::BuildCallerIdFrames() {
     QGroupBox* outer = AddFrame(Content(), "Frame2", QStringLiteral("発信者番号通知"), kLeftColumnLeft, kColumnTop,
                                 kLeftColumnWidth, outerHeight);
 
-    struct PortFrame { const char* name; QString caption; int portIndex; };
-    const PortFrame frames[] = {{"Frame4", QStringLiteral("ＴＥＬ１ポート"), 1},
-                                {"Frame5", QStringLiteral("ＴＥＬ２ポート"), 2},
-                                {"Frame6", QStringLiteral("データポート"), 0}};
+    struct PortFrame { const char* name; QString caption; const char* group; };
+    const PortFrame frames[] = {{"Frame4", QStringLiteral("ＴＥＬ１ポート"), "Option3"},
+                                {"Frame5", QStringLiteral("ＴＥＬ２ポート"), "Option4"},
+                                {"Frame6", QStringLiteral("データポート"), "Option5"}};
     // Top to bottom: notify (1), do not notify (0), follow the subscription (2).
     struct Choice { int index; QString caption; };
     const Choice choices[] = {{1, QStringLiteral("発信者番号通知する")},
@@ -64,23 +63,17 @@ void PortCommonSettingsScreen::BuildCallerIdFrames() {
         QGroupBox* frame = AddFrame(outer, f.name, f.caption, kPortFrameLeft, top, kPortFrameWidth, portFrameHeight);
         int row = 0;
         for (const Choice& c : choices)
-            callerId_[f.portIndex].AddButton(frame, c.index, c.caption, FrameLayout::Row(row++, kPortFrameWidth));
-        callerId_[f.portIndex].Select(2);
+            AddOptionButton(frame, f.group, c.index, c.caption, FrameLayout::Row(row++, kPortFrameWidth))
+                ->setChecked(c.index == 2);
         top += portFrameHeight + kPortFrameGap;
     }
 }
 
 void PortCommonSettingsScreen::BuildIncomingFrames() {
     const int height = FrameLayout::HeightForRows(3);
-    struct IncomingFrame {
-        const char* name;
-        QString caption;
-        const char* array;
-        std::array<InvertedFlagCheckBox*, 3>& boxes;  // by port index
-    };
-    const IncomingFrame frames[] = {
-        {"Frame1", QStringLiteral("サブアドレスなし着信選択"), "Check1", noSubaddr_},
-        {"Frame7", QStringLiteral("グローバル着信選択"), "Check2", global_}};
+    struct IncomingFrame { const char* name; QString caption; const char* array; };
+    const IncomingFrame frames[] = {{"Frame1", QStringLiteral("サブアドレスなし着信選択"), "Check1"},
+                                    {"Frame7", QStringLiteral("グローバル着信選択"), "Check2"}};
     const QString captions[] = {QStringLiteral("ＴＥＬ１ポート着信する"), QStringLiteral("ＴＥＬ２ポート着信する"),
                                 QStringLiteral("データポート着信する")};
 
@@ -88,39 +81,11 @@ void PortCommonSettingsScreen::BuildIncomingFrames() {
     for (const IncomingFrame& f : frames) {
         QGroupBox* frame = AddFrame(Content(), f.name, f.caption, kRightColumnLeft, top, kRightColumnWidth, height);
         for (int index = 0; index < 3; ++index) {
-            auto* box = new InvertedFlagCheckBox(ControlArrayName(QString::fromLatin1(f.array), index), captions[index], frame);
+            auto* box = new FlagCheckBox(ControlArrayName(QString::fromLatin1(f.array), index), captions[index], frame);
             box->setGeometry(FrameLayout::Row(index, kRightColumnWidth));
-            f.boxes[kPortOfCheckIndex[index]] = box;
         }
         top += height + kRightFrameGap;
     }
-}
-
-void PortCommonSettingsScreen::Load() {
-    const DeviceSettings& s = Context().settings;
-    for (const int port : {1, 2, 0}) callerId_[port].Select(s.CallerIdNotify[port]);
-    noSubaddr_[1]->ShowFlag(s.TelNoSubaddrIncoming[1]);
-    noSubaddr_[2]->ShowFlag(s.TelNoSubaddrIncoming[2]);
-    noSubaddr_[0]->ShowFlag(s.DataNoSubaddrIncoming);
-    global_[1]->ShowFlag(s.TelGlobalIncoming[1]);
-    global_[2]->ShowFlag(s.TelGlobalIncoming[2]);
-    global_[0]->ShowFlag(s.DataGlobalIncoming);
-}
-
-bool PortCommonSettingsScreen::WriteSettings() {
-    return WritePortCommonSettings(*this, Context().settings, Context().exchange);
-}
-
-const OptionGroupView& PortCommonSettingsScreen::CallerIdNotify(int portIndex) const {
-    return callerId_.at(portIndex);
-}
-
-const CheckBoxView& PortCommonSettingsScreen::NoSubaddrIncoming(int portIndex) const {
-    return *noSubaddr_.at(portIndex);
-}
-
-const CheckBoxView& PortCommonSettingsScreen::GlobalIncoming(int portIndex) const {
-    return *global_.at(portIndex);
 }
 
 }  // namespace torva

@@ -4,8 +4,14 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "screens/InputCheck.h"
+#include "screens/ScreenLoad.h"
+#include "screens/ScreenWriter.h"
 #include "shell/windows/Fonts.h"
 #include "shell/windows/HelpViewer.h"
+#include "shell/windows/OptionGroupTabStops.h"
 #include "shell/windows/Twips.h"
 
 namespace torva {
@@ -19,8 +25,11 @@ constexpr int kCancelTopTwips = 4680;
 constexpr double kControlFontPoints = 9;
 }  // namespace
 
-SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame)
-    : ChildScreen(context, parentWindow, frame.windowName, kWidthTwips, kHeightTwips, true) {
+SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame,
+                               ScreenTable table)
+    : ChildScreen(context, parentWindow, frame.windowName, kWidthTwips, kHeightTwips, true),
+      table_(std::move(table)),
+      controls_(this) {
     setWindowTitle(frame.caption);
     Content()->setFont(LayoutFont(kPGothic, kControlFontPoints));
 
@@ -49,9 +58,39 @@ QPushButton* SettingsScreen::AddSideButton(const char* name, const QString& capt
     // layouts come from.
     button->setAutoDefault(true);
     lockedWhileBusy_.append(button);
+    std::sort(lockedWhileBusy_.begin(), lockedWhileBusy_.end(),
+              [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
     return button;
 }
 
+void SettingsScreen::FinishBuilding() {
+    LoadScreen(table_, Context().settings, controls_);
+    PutSideButtonsLast();
+    KeepOptionGroupTabStops(this);
+    // Enter right after opening must not reach Register: the focus starts
+    // on the first control of the layout.
+    for (QWidget* w = Content()->nextInFocusChain(); w != Content(); w = w->nextInFocusChain()) {
+        if (Content()->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
+            w->setFocus();
+            break;
+        }
+    }
+}
+
+void SettingsScreen::PutSideButtonsLast() {
+    // The side buttons are built with the frame, before the screen's own
+    // controls; the tab order follows the layout, so they go to its end.
+    QWidget* last = nullptr;
+    for (QWidget* w = Content()->nextInFocusChain(); w != Content(); w = w->nextInFocusChain()) {
+        if (Content()->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus &&
+            !lockedWhileBusy_.contains(qobject_cast<QPushButton*>(w)))
+            last = w;
+    }
+    for (QPushButton* button : lockedWhileBusy_) {
+        if (last) QWidget::setTabOrder(last, button);
+        last = button;
+    }
+}
 void SettingsScreen::keyPressEvent(QKeyEvent* event) {
     // Enter that no control took presses the screen's default button; the
     // main window is no dialog, so Qt would not do it by itself.
@@ -64,15 +103,16 @@ void SettingsScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void SettingsScreen::Register() {
-    if (QWidget* failing = FindInputError()) {
+    if (const auto failing = FindInputError(table_, controls_)) {
         ShowInputError(Context().messages);
-        failing->setFocus();
+        if (QWidget* field = controls_.Find(*failing)) field->setFocus();
         return;
     }
     LinkState& link = Context().link;
     link.DeviceBusy = true;
     SetLockedButtonsEnabled(false);
-    if (!WriteSettings()) ShowAtCommandError(Context().messages);
+    if (!WriteScreenSettings(table_, controls_, Context().settings, Context().exchange))
+        ShowAtCommandError(Context().messages);
     SetLockedButtonsEnabled(true);
     link.DeviceBusy = false;
     // The screen closes after a failure as well: the next Open shows what

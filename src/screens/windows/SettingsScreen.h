@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "screens/Binding.h"
+#include "screens/windows/WidgetControls.h"
 #include "shell/windows/ChildScreen.h"
 
 class QKeyEvent;
@@ -25,25 +27,28 @@ struct SettingsScreenFrame {
 
 // The frame every settings screen shares: fixed size, the line under the
 // menu bar, the direct help item, Register and Cancel at the right edge, the
-// Enter key, and Register's flow around the screen's own writer. Closing is
-// refused while DeviceBusy is set (ChildScreen).
+// keyboard, and Register's flow. What a screen shows and sends comes from
+// its binding table: the generic Load, check and writer walk it over the
+// screen's controls, found by name. Closing is refused while DeviceBusy is
+// set (ChildScreen).
 class SettingsScreen : public ChildScreen {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 8445;
     static constexpr int kHeightTwips = 5280;
 
-    SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame);
+    SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame, ScreenTable table);
 
     QPushButton* RegisterButton() const { return register_; }
     QPushButton* CancelButton() const { return cancel_; }
 
 protected:
-    // The screen's own check before anything is sent: the field that gets
-    // the focus after "入力ｴﾗｰ", or nullptr when the input passes.
-    virtual QWidget* FindInputError() { return nullptr; }
-    // Sends the screen's commands; false at the first one not acknowledged.
-    virtual bool WriteSettings() = 0;
+    // Called by each screen once its controls stand, in layout order: fills
+    // them from the settings, puts the side buttons last in the tab order
+    // and the focus on the first control.
+    void FinishBuilding();
+
+    const ScreenTable& Table() const { return table_; }
 
     // A further button in the right-hand column (the speed dial screens'
     // "全クリア"), locked with Register and Cancel while Register runs.
@@ -54,11 +59,14 @@ protected:
 private:
     void Register();
     void SetLockedButtonsEnabled(bool enabled);
+    void PutSideButtonsLast();
 
     QPushButton* register_;
     QPushButton* cancel_;
     QPushButton* enterButton_;
-    QList<QPushButton*> lockedWhileBusy_;
+    QList<QPushButton*> lockedWhileBusy_;  // the side buttons, top to bottom
+    ScreenTable table_;
+    WidgetControls controls_;
 };
 
 }  // namespace torva
