@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,8 @@
 #include "exchange/Handshake.h"
 #include "model/AdapterModel.h"
 #include "serial/Clock.h"
-#include "serial/PosixSerialPort.h"
-#include "serial/SerialLink.h"
+#include "serial/PlatformSerialPort.h"
+#include "session/Session.h"
 #include "settings/ReadAllSettings.h"
 #include "shell/Messages.h"
 #include "shell/StartUp.h"
@@ -87,9 +88,9 @@ private:
     SystemClock real_;
 };
 
-// One emulator and the program's link to it, on COM1 of a fresh directory.
-struct Session {
-    explicit Session(std::vector<std::string> flags) : emulator(std::move(flags)), here(emulator.Directory()) {}
+// One emulator and the program's session with it, on COM1 of a fresh directory.
+struct EmulatorRun {
+    explicit EmulatorRun(std::vector<std::string> flags) : emulator(std::move(flags)), here(emulator.Directory()) {}
 
     bool Connect(int bitsPerSecond) {
         speed = bitsPerSecond;
@@ -111,12 +112,13 @@ struct Session {
     EmulatorProcess emulator;
     CurrentDirectory here;
     int handshakes = 0;  // counted by the start-up measure
-    PosixSerialPort device;
-    CountingPort port{device};
+    std::unique_ptr<SerialPort> device = MakePlatformSerialPort();
+    CountingPort port{*device};
     PacingClock clock;
-    SerialLink link{port, clock};
-    LinkState state;
-    CommandExchange exchange{link, state};
+    Session session{port, clock};
+    SerialLink& link = session.Serial();
+    LinkState& state = session.State();
+    CommandExchange& exchange = session.Exchange();
     int speed = 0;
 };
 
@@ -136,9 +138,9 @@ struct Measure {
     // handshake; a measure of the start-up itself would open the port.
     bool connectFirst;
     // The timed work; false when it failed.
-    std::function<bool(Session&)> run;
+    std::function<bool(EmulatorRun&)> run;
     // Seconds the protocol itself needs for what run did.
-    std::function<double(const Session&)> floor;
+    std::function<double(const EmulatorRun&)> floor;
     // Untimed work before the session starts; may be empty.
     std::function<bool()> prepare = {};
 };
@@ -152,7 +154,7 @@ std::vector<std::string>& QueryList() {
 const std::vector<Measure>& Measures() {
     static const std::vector<Measure> measures = {
         {"queries86", {}, true,
-         [](Session& session) {
+         [](EmulatorRun& session) {
              std::string output;
              for (const auto& query : QueryList()) {
                  if (!session.exchange.QueryCommand(query, output)) {
@@ -162,7 +164,7 @@ const std::vector<Measure>& Measures() {
              }
              return true;
          },
-         [](const Session& session) { return session.PacingFloorSeconds(); },
+         [](const EmulatorRun& session) { return session.PacingFloorSeconds(); },
          [] {
              QueryList() = SettingsQueries();
              if (QueryList().size() != 86)
@@ -170,27 +172,27 @@ const std::vector<Measure>& Measures() {
              return !QueryList().empty();
          }},
         {"read_all", {}, true,
-         [](Session& session) {
+         [](EmulatorRun& session) {
              DeviceSettings settings;
              return ReadAllSettings(session.exchange, settings);
          },
-         [](const Session& session) { return session.PacingFloorSeconds(); }},
+         [](const EmulatorRun& session) { return session.PacingFloorSeconds(); }},
         // The whole start-up against an adapter that answers only at 9600:
         // three silent handshakes at each of the five faster speeds, one
         // that succeeds, then the full read. Each handshake ends with two
         // seconds of silence; the bytes of the failed ones count at 9600,
         // which makes the floor a few milliseconds generous.
         {"startup_9600", {"--speed", "9600"}, false,
-         [](Session& session) {
+         [](EmulatorRun& session) {
              session.speed = 9600;
              QuietMessages messages;
              StartUpHooks hooks;
              hooks.ProcessEvents = [&session] { ++session.handshakes; };
              DeviceSettings settings;
-             StartUp startUp(session.exchange, settings, messages, hooks, session.emulator.Directory());
+             StartUp startUp(session.session, settings, messages, hooks, session.emulator.Directory());
              return startUp.Run() == StartUpOutcome::Ready;
          },
-         [](const Session& session) {
+         [](const EmulatorRun& session) {
              return session.PacingFloorSeconds() + session.handshakes * double(kHandshakeByteTimeoutSeconds);
          }},
     };
@@ -205,7 +207,7 @@ double CpuSeconds() {
 
 bool RunMeasure(const Measure& measure) {
     if (measure.prepare && !measure.prepare()) return false;
-    Session session(measure.emulatorFlags);
+    EmulatorRun session(measure.emulatorFlags);
     if (!session.emulator.Started() || !session.here.Entered()) {
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(measure.name.size()), measure.name.data(),
                      session.emulator.Problem().c_str());

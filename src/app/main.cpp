@@ -3,11 +3,8 @@
 
 #include <cstdio>
 
-#include "exchange/CommandExchange.h"
-#include "exchange/LinkState.h"
-#include "serial/Clock.h"
-#include "serial/PosixSerialPort.h"
-#include "serial/SerialLink.h"
+#include "app/ScreenRegistry.h"
+#include "session/Session.h"
 #include "settings/DeviceSettings.h"
 #include "shell/AppContext.h"
 #include "shell/windows/Fonts.h"
@@ -35,21 +32,18 @@ int main(int argc, char** argv) {
     torva::InstallFontSubstitutes();
     torva::InstallJapaneseTranslation(application);
 
-    torva::PosixSerialPort port;
-    torva::SystemClock clock;
-    torva::SerialLink serial(port, clock);
-    serial.SetYieldHook([] { QCoreApplication::processEvents(); });
-    torva::LinkState link;
+    torva::Session session;
+    session.Serial().SetYieldHook([] { QCoreApplication::processEvents(); });
     torva::DeviceSettings settings;
     torva::DisplayData display;
-    torva::CommandExchange exchange(serial, link);
     torva::QtMessages messages;
-    torva::AppContext context{link, settings, display, serial, exchange, messages};
+    torva::AppContext context(session, settings, display, messages);
 
     torva::MainWindow window(context);
+    window.SetScreenFactory(torva::CreateScreen);
     if (!window.Start()) return 0;
     ScheduleDemoScreenshot(window);
     const int status = application.exec();
-    serial.ClosePort();
+    session.Serial().ClosePort();
     return status;
 }

@@ -27,9 +27,6 @@ public:
     // false it is left as it was.
     bool QueryCommand(const std::string& command, std::string& output);
 
-    SerialLink& Serial() { return serial_; }
-    LinkState& State() { return state_; }
-
 private:
     bool Transact(const std::string& commandLine, std::string& answer);
 

@@ -1,5 +1,7 @@
 #include "serial/PosixSerialPort.h"
 
+#include "serial/PlatformSerialPort.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -230,5 +232,7 @@ void PosixSerialPort::WaitForInput(double seconds) {
     short revents = 0;
     PollOnce(fd_, POLLIN, timeoutMs, revents);
 }
+
+std::unique_ptr<SerialPort> MakePlatformSerialPort() { return std::make_unique<PosixSerialPort>(); }
 
 }  // namespace torva

@@ -5,17 +5,17 @@
 
 namespace torva {
 
-bool HandleCloseRequest(CommandExchange& exchange, Messages& messages) {
-    if (exchange.State().DeviceMode == LinkState::Normal) {
+bool HandleCloseRequest(Session& session, Messages& messages) {
+    if (session.State().DeviceMode == LinkState::Normal) {
         switch (AskSaveSettings(messages)) {
             case MessageAnswer::Yes:
-                if (!exchange.SendCommand("AT$S")) ShowAtCommandError(messages);
+                if (!session.Exchange().SendCommand("AT$S")) ShowAtCommandError(messages);
                 break;
             case MessageAnswer::No: break;
             default: return false;  // Cancel, Esc or the box's close button
         }
     }
-    exchange.Serial().ClosePort();
+    session.Serial().ClosePort();
     return true;
 }
 
@@ -27,22 +27,24 @@ bool ConfirmFactoryReset(const LinkState& link, Messages& messages) {
     return AskFactoryReset(messages) == MessageAnswer::Ok;
 }
 
-FactoryResetResult RunFactoryReset(CommandExchange& exchange, DeviceSettings& settings, Messages& messages) {
-    LinkState& link = exchange.State();
+FactoryResetResult RunFactoryReset(Session& session, DeviceSettings& settings, Messages& messages) {
+    LinkState& link = session.State();
+    SerialLink& serial = session.Serial();
+    CommandExchange& exchange = session.Exchange();
     // The adapter acknowledges the reset in word form, whatever form it used before.
     link.VerboseCodes = true;
     if (!exchange.SendCommand("AT&F")) {
         ShowAtCommandError(messages);
         return FactoryResetResult::CommandRefused;
     }
-    if (!Handshake(exchange.Serial(), link)) {
+    if (!Handshake(serial, link)) {
         ShowAtCommandError(messages);
-        exchange.Serial().ClosePort();
+        serial.ClosePort();
         return FactoryResetResult::HandshakeFailed;
     }
     if (!ReadAllSettings(exchange, settings)) {
         ShowDataInitError(messages);
-        exchange.Serial().ClosePort();
+        serial.ClosePort();
         return FactoryResetResult::ReadFailed;
     }
     return FactoryResetResult::Done;

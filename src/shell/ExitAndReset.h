@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/CommandExchange.h"
+#include "session/Session.h"
 #include "settings/DeviceSettings.h"
 #include "shell/Messages.h"
 
@@ -10,7 +10,7 @@ namespace torva {
 // asked whether to store the settings in the adapter's non-volatile memory
 // ("AT$S"). False when the user cancelled: the window stays, the port stays
 // open. True when the program may end; the port is closed by then.
-bool HandleCloseRequest(CommandExchange& exchange, Messages& messages);
+bool HandleCloseRequest(Session& session, Messages& messages);
 
 // The menu's factory reset up to the point where the busy window opens:
 // refused with the update-incomplete message while the update is
@@ -26,6 +26,6 @@ enum class FactoryResetResult {
 
 // The reset exchange the busy window runs: "AT&F" judged in word form, a new
 // handshake and a full read, each failure shown with its message.
-FactoryResetResult RunFactoryReset(CommandExchange& exchange, DeviceSettings& settings, Messages& messages);
+FactoryResetResult RunFactoryReset(Session& session, DeviceSettings& settings, Messages& messages);
 
 }  // namespace torva

@@ -6,11 +6,11 @@
 
 namespace torva {
 
-StartUp::StartUp(CommandExchange& exchange, DeviceSettings& settings, Messages& messages, StartUpHooks hooks,
+StartUp::StartUp(Session& session, DeviceSettings& settings, Messages& messages, StartUpHooks hooks,
                  std::filesystem::path portFileFolder)
-    : exchange_(exchange),
-      serial_(exchange.Serial()),
-      link_(exchange.State()),
+    : serial_(session.Serial()),
+      link_(session.State()),
+      exchange_(session.Exchange()),
       settings_(settings),
       messages_(messages),
       hooks_(std::move(hooks)),
@@ -64,11 +64,7 @@ StartUpOutcome StartUp::Run() {
             ShowPortOpenError(messages_, link_.PortNumber);
         }
 
-        if (hooks_.ChoosePort) {
-            hooks_.ChoosePort();
-        } else {
-            link_.PortNumber = 0;
-        }
+        link_.PortNumber = hooks_.ChoosePort ? hooks_.ChoosePort(link_.PortNumber) : 0;
         if (link_.PortNumber == 0) {
             link_.DeviceMode = LinkState::NoAdapter;
             Call(hooks_.CloseSplash);

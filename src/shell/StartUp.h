@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "exchange/CommandExchange.h"
-#include "exchange/LinkState.h"
+#include "session/Session.h"
 #include "settings/DeviceSettings.h"
 #include "shell/Messages.h"
 
@@ -18,9 +17,10 @@ struct StartUpHooks {
     std::function<void()> CloseSplash;
     // Lets the window system paint and respond before each handshake.
     std::function<void()> ProcessEvents;
-    // The port selection, modal; the failed port is in PortNumber. Leaves
-    // the port to try next in PortNumber, or 0 for Cancel.
-    std::function<void()> ChoosePort;
+    // The port selection, modal, with the failed port preselected. Returns
+    // the port to try next (the failed one again when the user closed the
+    // window), or 0 for Cancel.
+    std::function<int(int failedPort)> ChoosePort;
     // The adapter's update is incomplete: leave only the update and exit usable.
     std::function<void()> EnterUpdateIncompleteMode;
 };
@@ -40,7 +40,7 @@ inline constexpr int kSettingsReadWriteConstantMs = 10000;
 // the adapter cannot be reached. The window code only supplies the hooks.
 class StartUp {
 public:
-    StartUp(CommandExchange& exchange, DeviceSettings& settings, Messages& messages, StartUpHooks hooks,
+    StartUp(Session& session, DeviceSettings& settings, Messages& messages, StartUpHooks hooks,
             std::filesystem::path portFileFolder = ".");
 
     StartUpOutcome Run();
@@ -53,9 +53,9 @@ private:
         if (hook) hook();
     }
 
-    CommandExchange& exchange_;
     SerialLink& serial_;
     LinkState& link_;
+    CommandExchange& exchange_;
     DeviceSettings& settings_;
     Messages& messages_;
     StartUpHooks hooks_;

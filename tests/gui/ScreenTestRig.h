@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/windows/ScreenRegistry.h"
+#include "app/ScreenRegistry.h"
 #include "settings/ReadAllSettings.h"
 #include "shell/AppContext.h"
 #include "shell/windows/ChildScreen.h"
@@ -31,7 +31,7 @@ struct ScreenTestRig {
 
     // Opens the screen as the main window does.
     QPointer<ChildScreen> Open(const std::string& name) {
-        QPointer<ChildScreen> screen = CreateSettingsScreen(name, context, &mainWindow);
+        QPointer<ChildScreen> screen = CreateScreen(name, context, &mainWindow);
         if (screen) screen->OpenOverParent();
         return screen;
     }
@@ -46,7 +46,7 @@ struct ScreenTestRig {
     DeviceSettings settings;
     DisplayData display;
     RecordingMessages messages;
-    AppContext context{link.state, settings, display, link.serial, link.exchange, messages};
+    AppContext context{link.session, settings, display, messages};
     QWidget mainWindow;
     std::size_t readCommands = 0;
 };

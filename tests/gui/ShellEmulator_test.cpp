@@ -9,10 +9,8 @@
 #include <iterator>
 
 #include "ShellTestSupport.h"
-#include "exchange/CommandExchange.h"
-#include "serial/Clock.h"
-#include "serial/PosixSerialPort.h"
-#include "serial/SerialLink.h"
+#include "app/ScreenRegistry.h"
+#include "session/Session.h"
 #include "shell/windows/MainWindow.h"
 #include "support/EmulatorProcess.h"
 #include "support/RecordingMessages.h"
@@ -29,17 +27,25 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    ShellOnEmulator() { SetUpLikeTheProgram(); serial.SetYieldHook([] { QCoreApplication::processEvents(); }); }
+    ShellOnEmulator() {
+        SetUpLikeTheProgram();
+        session.Serial().SetYieldHook([] { QCoreApplication::processEvents(); });
+    }
 
-    PosixSerialPort port;
-    SystemClock clock;
-    SerialLink serial{port, clock};
-    LinkState link;
+    // The main window with every screen, as the program builds it.
+    std::unique_ptr<MainWindow> ProgramMainWindow() {
+        auto window = std::make_unique<MainWindow>(context);
+        window->SetScreenFactory(CreateScreen);
+        return window;
+    }
+
+    Session session;  // this machine's serial port and clock
+    LinkState& link = session.State();
+    CommandExchange& exchange = session.Exchange();
     DeviceSettings settings;
     DisplayData display;
-    CommandExchange exchange{serial, link};
     RecordingMessages messages;
-    AppContext context{link, settings, display, serial, exchange, messages};
+    AppContext context{session, settings, display, messages};
 };
 
 TEST_F(ShellOnEmulator, StartUpFindsTheAdapterAt115200AndSavesAtExit) {
@@ -48,7 +54,8 @@ TEST_F(ShellOnEmulator, StartUpFindsTheAdapterAt115200AndSavesAtExit) {
     CurrentDirectory here(emulator.Directory());
     ASSERT_TRUE(here.Entered());
 
-    MainWindow window(context);
+    std::unique_ptr<MainWindow> main = ProgramMainWindow();
+    MainWindow& window = *main;
     ASSERT_TRUE(window.Start());
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(messages.shown.empty());
@@ -60,7 +67,7 @@ TEST_F(ShellOnEmulator, StartUpFindsTheAdapterAt115200AndSavesAtExit) {
     messages.answers = {MessageAnswer::Yes};
     EXPECT_TRUE(window.close());
     ASSERT_EQ(messages.shown.size(), 1u);  // the save question; "AT$S" acknowledged
-    EXPECT_FALSE(port.IsOpen());
+    EXPECT_FALSE(session.Port().IsOpen());
 }
 
 // From the main menu to the adapter and back: what a screen registers is
@@ -69,7 +76,8 @@ TEST_F(ShellOnEmulator, RegisteredScreensChangeWhatTheAdapterReports) {
     EmulatorProcess emulator(std::vector<std::string>{});
     ASSERT_TRUE(emulator.Started()) << emulator.Problem();
     CurrentDirectory here(emulator.Directory());
-    MainWindow window(context);
+    std::unique_ptr<MainWindow> main = ProgramMainWindow();
+    MainWindow& window = *main;
     ASSERT_TRUE(window.Start());
 
     const auto openScreen = [&](int button, const char* name) -> QWidget* {
@@ -112,7 +120,8 @@ TEST_F(ShellOnEmulator, BootFirmwareLeavesOnlyTheUpdateAndTheExit) {
     ASSERT_TRUE(emulator.Started()) << emulator.Problem();
     CurrentDirectory here(emulator.Directory());
 
-    MainWindow window(context);
+    std::unique_ptr<MainWindow> main = ProgramMainWindow();
+    MainWindow& window = *main;
     ASSERT_TRUE(window.Start());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,

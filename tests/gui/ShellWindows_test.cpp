@@ -70,10 +70,8 @@ TEST_F(ShellWindows, SplashAndResetWindowsHaveNoControlBox) {
 }
 
 TEST_F(ShellWindows, PortSelectionLayoutAndItsThreeEndings) {
-    LinkState link;
-    link.PortNumber = 7;
     {
-        PortSelectionWindow selection(link);
+        PortSelectionWindow selection(7);
         EXPECT_EQ(selection.size(), QSize(332, 200));  // 4980 x 3000 twips
         EXPECT_EQ(selection.findChild<QLabel*>("Label1")->text(), "通信ﾎﾟｰﾄを変更し、「ＯＫ」を選択してください。");
         EXPECT_EQ(selection.findChild<QLabel*>("Label2")->text(),
@@ -128,11 +126,9 @@ TEST_F(ShellWindows, PortSelectionLayoutAndItsThreeEndings) {
          7},
     };
     for (const Ending& e : endings) {
-        link.PortNumber = 7;
-        PortSelectionWindow selection(link);
+        PortSelectionWindow selection(7);
         WhenModal([&](QWidget*) { e.act(selection); });
-        selection.exec();
-        EXPECT_EQ(link.PortNumber, e.port) << e.what;
+        EXPECT_EQ(selection.Choose(), e.port) << e.what;
     }
 }
 
@@ -140,11 +136,9 @@ TEST_F(ShellWindows, PortSelectionLayoutAndItsThreeEndings) {
 // text would otherwise go unnoticed.
 TEST_F(ShellWindows, EveryCaptionFitsItsControl) {
     AppHarness app;
-    LinkState link;
-    link.PortNumber = 1;
     MainWindow main(app.context, app.folder.Path());
     SplashWindow splash;
-    PortSelectionWindow selection(link);
+    PortSelectionWindow selection(1);
     ResetWindow busy(app.context);
 
     for (QWidget* window : std::initializer_list<QWidget*>{&main, &splash, &selection, &busy}) {

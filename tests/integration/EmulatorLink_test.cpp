@@ -11,7 +11,7 @@
 #include "exchange/Handshake.h"
 #include "model/AdapterModel.h"
 #include "serial/PosixSerialPort.h"
-#include "serial/SerialLink.h"
+#include "session/Session.h"
 #include "settings/ReadAllSettings.h"
 #include "support/EmulatorProcess.h"
 
@@ -32,11 +32,10 @@ struct Line {
 
     EmulatorProcess emulator;
     CurrentDirectory here;
-    PosixSerialPort port;
-    SystemClock clock;
-    SerialLink link{port, clock};
-    LinkState state;
-    CommandExchange exchange{link, state};
+    Session session;  // this machine's serial port and clock
+    SerialLink& link = session.Serial();
+    LinkState& state = session.State();
+    CommandExchange& exchange = session.Exchange();
 };
 
 struct AnswerForm {

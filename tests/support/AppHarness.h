@@ -5,10 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "exchange/CommandExchange.h"
-#include "exchange/LinkState.h"
 #include "model/AdapterModel.h"
-#include "serial/SerialLink.h"
+#include "session/Session.h"
 #include "settings/DeviceSettings.h"
 #include "shell/AppContext.h"
 #include "support/EmulatorProcess.h"
@@ -35,13 +33,14 @@ struct AppHarness {
     emulator::AdapterModel adapter;
     VirtualClock clock;
     LoopbackPort port{adapter, clock};
-    SerialLink serial{port, clock};
-    LinkState link;
+    Session session{port, clock};
+    SerialLink& serial = session.Serial();
+    LinkState& link = session.State();
+    CommandExchange& exchange = session.Exchange();
     DeviceSettings settings;
     DisplayData display;
-    CommandExchange exchange{serial, link};
     RecordingMessages messages;
-    AppContext context{link, settings, display, serial, exchange, messages};
+    AppContext context{session, settings, display, messages};
 };
 
 }  // namespace torva::testing

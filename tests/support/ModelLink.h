@@ -1,9 +1,7 @@
 #pragma once
 
-#include "exchange/CommandExchange.h"
-#include "exchange/LinkState.h"
 #include "model/AdapterModel.h"
-#include "serial/SerialLink.h"
+#include "session/Session.h"
 #include "support/LoopbackPort.h"
 #include "support/VirtualClock.h"
 
@@ -22,9 +20,10 @@ struct ModelLink {
     emulator::AdapterModel adapter;
     VirtualClock clock;
     LoopbackPort port{adapter, clock};
-    SerialLink serial{port, clock};
-    LinkState state;
-    CommandExchange exchange{serial, state};
+    Session session{port, clock};
+    SerialLink& serial = session.Serial();
+    LinkState& state = session.State();
+    CommandExchange& exchange = session.Exchange();
 };
 
 // An adapter that answers the given command line (counted from 1) with the

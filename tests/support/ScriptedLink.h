@@ -1,8 +1,6 @@
 #pragma once
 
-#include "exchange/CommandExchange.h"
-#include "exchange/LinkState.h"
-#include "serial/SerialLink.h"
+#include "session/Session.h"
 #include "support/LoopbackPort.h"
 #include "support/VirtualClock.h"
 
@@ -15,9 +13,10 @@ struct ScriptedLink {
 
     VirtualClock clock;
     LoopbackPort port{clock};
-    SerialLink serial{port, clock};
-    LinkState state;
-    CommandExchange exchange{serial, state};
+    Session session{port, clock};
+    SerialLink& serial = session.Serial();
+    LinkState& state = session.State();
+    CommandExchange& exchange = session.Exchange();
 };
 
 }  // namespace torva::testing

@@ -35,7 +35,7 @@ TEST(CloseRequest, SaveQuestionAndItsThreeAnswers) {
         ModelLink link;
         RecordingMessages messages;
         messages.answers = {c.answer};
-        EXPECT_EQ(HandleCloseRequest(link.exchange, messages), c.closes);
+        EXPECT_EQ(HandleCloseRequest(link.session, messages), c.closes);
         EXPECT_EQ(link.adapter.CommandLog(), c.sent);
         EXPECT_EQ(link.port.IsOpen(), !c.closes);
         ASSERT_EQ(messages.shown.size(), 1u);
@@ -54,7 +54,7 @@ TEST(CloseRequest, SaveRefusedByTheAdapterIsReportedAndTheProgramStillEnds) {
     ModelLink link(options);
     RecordingMessages messages;
     messages.answers = {MessageAnswer::Yes};
-    EXPECT_TRUE(HandleCloseRequest(link.exchange, messages));
+    EXPECT_TRUE(HandleCloseRequest(link.session, messages));
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].text, "ATｺﾏﾝﾄﾞｴﾗｰ");
     EXPECT_FALSE(link.port.IsOpen());
@@ -65,7 +65,7 @@ TEST(CloseRequest, NoQuestionWithoutAWorkingAdapter) {
         ModelLink link;
         link.state.DeviceMode = mode;
         RecordingMessages messages;
-        EXPECT_TRUE(HandleCloseRequest(link.exchange, messages));
+        EXPECT_TRUE(HandleCloseRequest(link.session, messages));
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_TRUE(link.adapter.CommandLog().empty());
         EXPECT_FALSE(link.port.IsOpen());
@@ -114,7 +114,7 @@ TEST(FactoryReset, DigitCodeAdapterIsResetAndReadAgain) {
     ReadLink link(options);
     const std::size_t before = link.adapter.CommandLog().size();
 
-    EXPECT_EQ(RunFactoryReset(link.exchange, link.settings, link.messages), FactoryResetResult::Done);
+    EXPECT_EQ(RunFactoryReset(link.session, link.settings, link.messages), FactoryResetResult::Done);
     const auto& log = link.adapter.CommandLog();
     ASSERT_GT(log.size(), before + 2);
     EXPECT_EQ(log[before], "AT&F");
@@ -150,7 +150,7 @@ TEST(FactoryReset, EachFailureWithItsMessageAndPortState) {
         DeviceSettings settings;
         settings.InfoText[4] = "kept";
         RecordingMessages messages;
-        EXPECT_EQ(RunFactoryReset(link.exchange, settings, messages), c.result) << c.what;
+        EXPECT_EQ(RunFactoryReset(link.session, settings, messages), c.result) << c.what;
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
         EXPECT_EQ(messages.shown[0].text, c.message) << c.what;
         EXPECT_EQ(messages.shown[0].title, "ｴﾗｰﾒｯｾｰｼﾞ") << c.what;

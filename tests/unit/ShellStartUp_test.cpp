@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/AdapterModel.h"
+#include "session/Session.h"
 #include "shell/StartUp.h"
 #include "support/EmulatorProcess.h"
 #include "support/LoopbackPort.h"
@@ -37,28 +38,24 @@ protected:
         port = std::make_unique<LoopbackPort>(clock);
         Wire();
     }
-    void Wire() {
-        serial = std::make_unique<SerialLink>(*port, clock);
-        exchange = std::make_unique<CommandExchange>(*serial, link);
-    }
+    void Wire() { session = std::make_unique<Session>(*port, clock); }
+    LinkState& State() { return session->State(); }
 
     StartUpOutcome Run() {
         StartUpHooks hooks;
         hooks.ShowSplash = [this] { calls.push_back("show splash"); };
         hooks.CloseSplash = [this] { calls.push_back("close splash"); };
         hooks.ProcessEvents = [this] { ++eventRounds; };
-        hooks.ChoosePort = [this] {
+        hooks.ChoosePort = [this](int failedPort) {
             calls.push_back("choose port");
-            preselected.push_back(link.PortNumber);
-            if (choices.empty()) {
-                link.PortNumber = 0;
-            } else {
-                if (choices.front() >= 0) link.PortNumber = choices.front();  // -1: the close box
-                choices.erase(choices.begin());
-            }
+            preselected.push_back(failedPort);
+            if (choices.empty()) return 0;
+            const int choice = choices.front();
+            choices.erase(choices.begin());
+            return choice >= 0 ? choice : failedPort;  // -1: the close box
         };
         hooks.EnterUpdateIncompleteMode = [this] { calls.push_back("update incomplete mode"); };
-        StartUp startUp(*exchange, settings, messages, std::move(hooks), folder.Path());
+        StartUp startUp(*session, settings, messages, std::move(hooks), folder.Path());
         return startUp.Run();
     }
 
@@ -78,9 +75,7 @@ protected:
     VirtualClock clock;
     std::unique_ptr<emulator::AdapterModel> adapter;
     std::unique_ptr<LoopbackPort> port;
-    std::unique_ptr<SerialLink> serial;
-    LinkState link;
-    std::unique_ptr<CommandExchange> exchange;
+    std::unique_ptr<Session> session;
     DeviceSettings settings;
     RecordingMessages messages;
 
@@ -100,7 +95,7 @@ TEST_F(StartUpTest, NoPortFileFindsTheAdapterAt115200ReadsTheSettingsAndWritesPo
     EXPECT_EQ(port->speed, 115200);
     EXPECT_EQ(eventRounds, 4);  // three failures at 230400, one success
     EXPECT_EQ(PortFileBytes(), "1\r\n");
-    EXPECT_EQ(link.DeviceMode, LinkState::Normal);
+    EXPECT_EQ(State().DeviceMode, LinkState::Normal);
     EXPECT_EQ(port->writeConstantMs, 10000);
     EXPECT_EQ(settings.InfoText[3], "ROM Version V1.20");
     EXPECT_FLOAT_EQ(settings.RomVersion, 1.2f);
@@ -129,8 +124,8 @@ TEST_F(StartUpTest, CancelEndsWithoutWritingThePortFile) {
     port->presentPorts = {};
 
     EXPECT_EQ(Run(), StartUpOutcome::Cancelled);
-    EXPECT_EQ(link.PortNumber, 0);
-    EXPECT_EQ(link.DeviceMode, LinkState::NoAdapter);
+    EXPECT_EQ(State().PortNumber, 0);
+    EXPECT_EQ(State().DeviceMode, LinkState::NoAdapter);
     EXPECT_EQ(PortFileBytes(), "9\r\n");
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"COMﾎﾟｰﾄ 9 がｵｰﾌﾟﾝできません。"});
     EXPECT_EQ(calls.back(), "close splash");
@@ -166,7 +161,7 @@ TEST_F(StartUpTest, BootFirmwareGivesUpdateIncompleteModeWithoutReadingTheSettin
     Use(options);
 
     EXPECT_EQ(Run(), StartUpOutcome::UpdateIncomplete);
-    EXPECT_EQ(link.DeviceMode, LinkState::UpdateIncomplete);
+    EXPECT_EQ(State().DeviceMode, LinkState::UpdateIncomplete);
     EXPECT_EQ(adapter->CommandLog(), std::vector<std::string>{"ATI3"});
     EXPECT_EQ(port->writeConstantMs, 1500);
     EXPECT_EQ(PortFileBytes(), "1\r\n");
@@ -193,9 +188,9 @@ TEST_F(StartUpTest, FailedSettingsReadGoesBackToThePortSelectionAndRetriesEveryt
 TEST_F(StartUpTest, WithoutAPortSelectionTheStartUpEndsAtTheFirstFailure) {
     UseSilentLine();
     port->presentPorts = {};
-    StartUp startUp(*exchange, settings, messages, {}, folder.Path());
+    StartUp startUp(*session, settings, messages, {}, folder.Path());
     EXPECT_EQ(startUp.Run(), StartUpOutcome::Cancelled);
-    EXPECT_EQ(link.PortNumber, 0);
+    EXPECT_EQ(State().PortNumber, 0);
 }
 
 }  // namespace

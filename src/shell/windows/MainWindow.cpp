@@ -11,7 +11,6 @@
 
 #include <iostream>
 
-#include "screens/windows/ScreenRegistry.h"
 #include "shell/ExitAndReset.h"
 #include "shell/windows/ChildScreen.h"
 #include "shell/windows/Fonts.h"
@@ -62,8 +61,7 @@ MainWindow::MainWindow(AppContext& context, std::filesystem::path portFileFolder
     : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context),
-      portFileFolder_(std::move(portFileFolder)),
-      screenFactory_(CreateSettingsScreen) {
+      portFileFolder_(std::move(portFileFolder)) {
     setObjectName("Main");
     setWindowTitle(QStringLiteral("ＴＯＲＶＡ設定ユーティリティ"));
     BuildMenus();
@@ -156,9 +154,9 @@ bool MainWindow::Load() {
     hooks.ShowSplash = [this] { ShowSplash(); };
     hooks.CloseSplash = [this] { CloseSplash(); };
     hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
-    hooks.ChoosePort = [this] { ChoosePort(); };
+    hooks.ChoosePort = [this](int failedPort) { return ChoosePort(failedPort); };
     hooks.EnterUpdateIncompleteMode = [this] { EnterUpdateIncompleteMode(); };
-    StartUp startUp(context_.exchange, context_.settings, context_.messages, std::move(hooks), portFileFolder_);
+    StartUp startUp(context_.session, context_.settings, context_.messages, std::move(hooks), portFileFolder_);
     if (startUp.Run() == StartUpOutcome::Cancelled) {
         close();
         return false;
@@ -188,10 +186,10 @@ void MainWindow::CloseSplash() {
     }
 }
 
-void MainWindow::ChoosePort() {
+int MainWindow::ChoosePort(int failedPort) {
     // Created anew for every failed attempt.
-    PortSelectionWindow selection(context_.link);
-    selection.exec();
+    PortSelectionWindow selection(failedPort);
+    return selection.Choose();
 }
 
 void MainWindow::EnterUpdateIncompleteMode() {
@@ -225,7 +223,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!HandleCloseRequest(context_.exchange, context_.messages)) {
+    if (!HandleCloseRequest(context_.session, context_.messages)) {
         event->ignore();
         return;
     }

@@ -24,7 +24,8 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
     // Creates a screen by window name, not yet shown; nullptr when this
-    // build has no such screen.
+    // build has no such screen. The program's entry point hands over the
+    // registry of every screen; the shell itself knows none.
     using ScreenFactory = std::function<ChildScreen*(const std::string& name, AppContext&, QWidget* parent)>;
 
     explicit MainWindow(AppContext& context, std::filesystem::path portFileFolder = ".");
@@ -53,7 +54,7 @@ private:
     void EnterUpdateIncompleteMode();
     void ShowSplash();
     void CloseSplash();
-    void ChoosePort();
+    int ChoosePort(int failedPort);
 
     AppContext& context_;
     std::filesystem::path portFileFolder_;

@@ -42,7 +42,7 @@ void ResetWindow::showEvent(QShowEvent* event) {
 void ResetWindow::RunReset() {
     raise();
     activateWindow();
-    result_ = RunFactoryReset(context_.exchange, context_.settings, context_.messages);
+    result_ = RunFactoryReset(context_.session, context_.settings, context_.messages);
     finished_ = true;
     accept();
 }

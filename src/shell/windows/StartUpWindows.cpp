@@ -39,8 +39,8 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, kCaptionOnly) {
     PlaceWindow(this);
 }
 
-PortSelectionWindow::PortSelectionWindow(LinkState& link, QWidget* parent)
-    : QDialog(parent, kWithCloseBox), link_(link) {
+PortSelectionWindow::PortSelectionWindow(int failedPort, QWidget* parent)
+    : QDialog(parent, kWithCloseBox), chosenPort_(failedPort) {
     setObjectName("ComSel");
     setWindowTitle(QStringLiteral("通信ﾎﾟｰﾄ選択"));
     setFixedSize(TwipsSize(4980, 3000));
@@ -79,20 +79,25 @@ PortSelectionWindow::PortSelectionWindow(LinkState& link, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < 9; ++i) {
             if (options_[i]->isChecked()) {
-                link_.PortNumber = i + 1;
+                chosenPort_ = i + 1;
                 break;
             }
         }
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, [this] {
-        link_.PortNumber = 0;
+        chosenPort_ = 0;
         reject();
     });
 
     PlaceWindow(this);
-    const int failed = link_.PortNumber >= 1 && link_.PortNumber <= 9 ? link_.PortNumber : 1;
-    options_[failed - 1]->setChecked(true);
+    const int preselected = failedPort >= 1 && failedPort <= 9 ? failedPort : 1;
+    options_[preselected - 1]->setChecked(true);
+}
+
+int PortSelectionWindow::Choose() {
+    exec();
+    return chosenPort_;
 }
 
 void PortSelectionWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "exchange/LinkState.h"
 
 class QLabel;
 class QRadioButton;
@@ -21,13 +20,17 @@ public:
     explicit SplashWindow(QWidget* parent = nullptr);
 };
 
-// ComSel: the port selection after a failed attempt, shown modal. OK leaves
-// the chosen port in PortNumber, Cancel leaves 0, the close box leaves the
-// failed port so that it is tried again.
+// ComSel: the port selection after a failed attempt, shown modal with the
+// failed port preselected. OK chooses the selected port, Cancel chooses 0,
+// and the close box the failed port, so that it is tried again.
 class PortSelectionWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit PortSelectionWindow(LinkState& link, QWidget* parent = nullptr);
+    explicit PortSelectionWindow(int failedPort, QWidget* parent = nullptr);
+
+    // Shows the window modal; the port the user chose, or 0 for Cancel.
+    int Choose();
+    int ChosenPort() const { return chosenPort_; }
 
     QRadioButton* Option(int index) const { return options_[index]; }
 
@@ -35,7 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    LinkState& link_;
+    int chosenPort_;
     std::array<QRadioButton*, 9> options_{};
 };
 
