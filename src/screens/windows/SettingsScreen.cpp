@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include <algorithm>
-
 #include "screens/InputCheck.h"
 #include "screens/ScreenLoad.h"
 #include "screens/ScreenWriter.h"
@@ -28,6 +26,7 @@ constexpr double kControlFontPoints = 9;
 SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame,
                                ScreenTable table)
     : ChildScreen(context, parentWindow, frame.windowName, kWidthTwips, kHeightTwips, true),
+      frame_(frame),
       table_(std::move(table)),
       controls_(this) {
     setWindowTitle(frame.caption);
@@ -37,14 +36,6 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const
     topLine->setFrameShape(QFrame::HLine);
     topLine->setFrameShadow(QFrame::Sunken);
     topLine->setGeometry(0, 0, Content()->width(), 2);
-
-    register_ = AddSideButton(frame.registerButtonName, QStringLiteral("登録"), kRegisterTopTwips);
-    cancel_ = AddSideButton(frame.cancelButtonName, QStringLiteral("ｷｬﾝｾﾙ"), kCancelTopTwips);
-    enterButton_ = frame.enterKey == SettingsScreenFrame::EnterKey::PressesCancel ? cancel_ : nullptr;
-    if (enterButton_) enterButton_->setDefault(true);
-
-    connect(register_, &QPushButton::clicked, this, &SettingsScreen::Register);
-    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
     const int helpContext = frame.helpContext;
     AddDirectMenuItem(frame.helpItemName, QStringLiteral("ヘルプ(&H)"), [this, helpContext] { ShowHelp(this, helpContext); });
@@ -58,14 +49,20 @@ QPushButton* SettingsScreen::AddSideButton(const char* name, const QString& capt
     // layouts come from.
     button->setAutoDefault(true);
     lockedWhileBusy_.append(button);
-    std::sort(lockedWhileBusy_.begin(), lockedWhileBusy_.end(),
-              [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
     return button;
 }
 
 void SettingsScreen::FinishBuilding() {
+    // Built after the screen's own controls, Register and Cancel come last
+    // in the tab order, which follows the layout.
+    register_ = AddSideButton(frame_.registerButtonName, QStringLiteral("登録"), kRegisterTopTwips);
+    cancel_ = AddSideButton(frame_.cancelButtonName, QStringLiteral("ｷｬﾝｾﾙ"), kCancelTopTwips);
+    enterButton_ = frame_.enterKey == SettingsScreenFrame::EnterKey::PressesCancel ? cancel_ : nullptr;
+    if (enterButton_) enterButton_->setDefault(true);
+    connect(register_, &QPushButton::clicked, this, &SettingsScreen::Register);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+
     LoadScreen(table_, Context().settings, controls_);
-    PutSideButtonsLast();
     KeepOptionGroupTabStops(this);
     // Enter right after opening must not reach Register: the focus starts
     // on the first control of the layout.
@@ -77,20 +74,6 @@ void SettingsScreen::FinishBuilding() {
     }
 }
 
-void SettingsScreen::PutSideButtonsLast() {
-    // The side buttons are built with the frame, before the screen's own
-    // controls; the tab order follows the layout, so they go to its end.
-    QWidget* last = nullptr;
-    for (QWidget* w = Content()->nextInFocusChain(); w != Content(); w = w->nextInFocusChain()) {
-        if (Content()->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus &&
-            !lockedWhileBusy_.contains(qobject_cast<QPushButton*>(w)))
-            last = w;
-    }
-    for (QPushButton* button : lockedWhileBusy_) {
-        if (last) QWidget::setTabOrder(last, button);
-        last = button;
-    }
-}
 void SettingsScreen::keyPressEvent(QKeyEvent* event) {
     // Enter that no control took presses the screen's default button; the
     // main window is no dialog, so Qt would not do it by itself.

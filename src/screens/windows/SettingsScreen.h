@@ -43,15 +43,16 @@ public:
     QPushButton* CancelButton() const { return cancel_; }
 
 protected:
-    // Called by each screen once its controls stand, in layout order: fills
-    // them from the settings, puts the side buttons last in the tab order
-    // and the focus on the first control.
+    // Called by each screen once its controls stand, built in layout order
+    // (which is the tab order): adds Register and Cancel, fills the
+    // controls from the settings and puts the focus on the first control.
     void FinishBuilding();
 
     const ScreenTable& Table() const { return table_; }
 
     // A further button in the right-hand column (the speed dial screens'
     // "全クリア"), locked with Register and Cancel while Register runs.
+    // Added after the screen's controls, before FinishBuilding.
     QPushButton* AddSideButton(const char* name, const QString& caption, int topTwips);
 
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,12 +60,12 @@ protected:
 private:
     void Register();
     void SetLockedButtonsEnabled(bool enabled);
-    void PutSideButtonsLast();
 
-    QPushButton* register_;
-    QPushButton* cancel_;
-    QPushButton* enterButton_;
-    QList<QPushButton*> lockedWhileBusy_;  // the side buttons, top to bottom
+    SettingsScreenFrame frame_;
+    QPushButton* register_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* enterButton_ = nullptr;
+    QList<QPushButton*> lockedWhileBusy_;
     ScreenTable table_;
     WidgetControls controls_;
 };

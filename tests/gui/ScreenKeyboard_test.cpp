@@ -1,0 +1,125 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "ScreenTestRig.h"
+
+namespace torva::testing {
+namespace {
+
+struct KeyboardCase {
+    const char* screen;
+    bool enterCancels;           // the screen's default button is Cancel
+    const char* firstControl;    // where the focus starts
+    std::vector<const char*> sideButtons;  // the end of the tab order, top to bottom
+    const char* registerButton;
+};
+
+const KeyboardCase kScreens[] = {
+    {"CommDat", true, "Option3", {"Command2", "Command1"}, "Command2"},
+    {"Ana_A", true, "Option9", {"Command1", "Command2"}, "Command1"},
+    {"Ana_B", true, "Option9", {"Command1", "Command2"}, "Command1"},
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << c.screen; }
+
+// The screen shown and active as the user meets it.
+QPointer<ChildScreen> OpenActive(ScreenTestRig& rig, const char* name) {
+    QPointer<ChildScreen> screen = rig.Open(name);
+
+    if (screen) EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+    return screen;
+}
+
+void PressKey(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+    FlushDeletes();
+}
+
+// "Option3(1)" belongs to the group "Option3".
+bool InGroup(const QWidget* w, const char* group) {
+    return w && w->objectName().startsWith(QString::fromLatin1(group) + "(");
+}
+
+class ScreenKeyboard : public ::testing::TestWithParam<KeyboardCase> {};
+
+TEST_P(ScreenKeyboard, EnterRightAfterOpeningSendsNothing) {
+    const KeyboardCase& c = GetParam();
+    ScreenTestRig rig;
+    QPointer<ChildScreen> screen = OpenActive(rig, c.screen);
+    ASSERT_TRUE(screen);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(InGroup(focus, c.firstControl) || focus->objectName() == c.firstControl)
+        << focus->objectName().toStdString();
+    if (auto* button = qobject_cast<QRadioButton*>(focus)) EXPECT_TRUE(button->isChecked());
+
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(rig.Sent().empty());
+    EXPECT_EQ(!screen, c.enterCancels);
+    if (screen) {
+        screen->close();
+        FlushDeletes();
+    }
+}
+
+TEST_P(ScreenKeyboard, TabFollowsTheLayoutAndLandsOnSelectedButtonsWithTheSideButtonsLast) {
+    const KeyboardCase& c = GetParam();
+    ScreenTestRig rig;
+    QPointer<ChildScreen> screen = OpenActive(rig, c.screen);
+    ASSERT_TRUE(screen);
+    std::vector<QWidget*> order;
+    for (QWidget* focus = QApplication::focusWidget(); focus && order.size() < 200;
+         focus = QApplication::focusWidget()) {
+        if (!order.empty() && focus == order.front()) break;
+        order.push_back(focus);
+        PressKey(Qt::Key_Tab);
+    }
+    ASSERT_GE(order.size(), c.sideButtons.size());
+    for (std::size_t i = 0; i < c.sideButtons.size(); ++i)
+        EXPECT_EQ(order[order.size() - c.sideButtons.size() + i]->objectName().toStdString(), c.sideButtons[i]);
+
+    for (QWidget* w : order) {
+        if (auto* button = qobject_cast<QRadioButton*>(w)) {
+            const bool groupHasSelection = [&] {
+                for (auto* other : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    if (other->isChecked() && other->isEnabled()) return true;
+                return false;
+            }();
+            if (groupHasSelection) EXPECT_TRUE(button->isChecked()) << w->objectName().toStdString();
+        }
+        EXPECT_NE(qobject_cast<QPushButton*>(w) == nullptr,
+                  std::find(c.sideButtons.begin(), c.sideButtons.end(), w->objectName()) != c.sideButtons.end())
+            << w->objectName().toStdString();
+    }
+    // Every group is one stop.
+    std::set<QWidget*> frames;
+    for (QWidget* w : order)
+        if (qobject_cast<QRadioButton*>(w)) EXPECT_TRUE(frames.insert(w->parentWidget()).second);
+    screen->close();
+    FlushDeletes();
+}
+
+TEST_P(ScreenKeyboard, EnterPressesTheFocusedButton) {
+    const KeyboardCase& c = GetParam();
+    ScreenTestRig rig;
+    QPointer<ChildScreen> screen = OpenActive(rig, c.screen);
+    ASSERT_TRUE(screen);
+    // Shift+Tab from the first control reaches the last button, Cancel.
+    for (std::size_t i = 0; i < c.sideButtons.size(); ++i) PressKey(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.registerButton);
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(rig.Sent().empty());
+    EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenKeyboard, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<KeyboardCase>& info) { return std::string(info.param.screen); });
+
+}  // namespace
+}  // namespace torva::testing
