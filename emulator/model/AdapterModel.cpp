@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "model/AdapterState.h"
+#include "model/FirmwareTransfer.h"
 
 namespace torva::emulator {
 
@@ -39,6 +40,9 @@ struct AdapterModel::State {
     std::vector<std::string> log;
     bool streaming = false;
     bool hungUp = false;
+    double now = 0;  // seconds of model time, fed by Elapse
+    detail::FirmwareTransfer transfer;
+    int transfersEnded = 0;
 
     std::string FinalCode(bool ok) const {
         if (adapter.wordCodes) return ok ? "\r\nOK\r\n" : "\r\nERROR\r\n";
@@ -72,10 +76,39 @@ struct AdapterModel::State {
             streaming = true;
             return out;
         }
+        if (Upper(text) == "AT&#R4") return StartDownload(out);
         const detail::Reply reply = Dispatch(text);
         // The code takes the form in force after the command: ATV0 and AT&F
         // already answer in their new form.
         return out + reply.info + FinalCode(reply.ok);
+    }
+
+    std::string Code(DownloadReply reply) const {
+        return reply == DownloadReply::Silent ? std::string() : FinalCode(reply == DownloadReply::Ok);
+    }
+
+    std::string StartDownload(const std::string& echo) {
+        if (options.downloadAnswer == DownloadReply::Error) return echo + FinalCode(false);
+        transfer.Begin(now, options.downloadSize, options.downloadSilenceSeconds, options.strayByteAfter);
+        return options.downloadAnswer == DownloadReply::Silent ? std::string() : echo + FinalCode(true);
+    }
+
+    // The end of a transfer, when there is one: the new firmware after a
+    // complete one, an incomplete one otherwise.
+    std::string EndOfTransfer() {
+        switch (transfer.CheckEnd(now)) {
+            case detail::FirmwareTransfer::End::None: return {};
+            case detail::FirmwareTransfer::End::NoData: ++transfersEnded; return {};
+            case detail::FirmwareTransfer::End::Complete:
+                ++transfersEnded;
+                // An adapter that refuses the image stays incomplete.
+                if (options.downloadFinal != DownloadReply::Error) adapter.version = options.downloadedVersion;
+                return Code(options.downloadFinal);
+            case detail::FirmwareTransfer::End::Partial:
+                ++transfersEnded;
+                return Code(DownloadReply::Error);
+        }
+        return {};
     }
 };
 
@@ -104,7 +137,16 @@ std::string AdapterModel::Receive(std::string_view bytes, int lineSpeed) {
     }
 
     std::string out;
-    for (const char byte : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (s.transfer.Active()) {
+            const std::size_t taken = s.transfer.Take(bytes.substr(i), s.now, out);
+            // The old firmware is gone with the first byte of the new one.
+            if (taken > 0) s.adapter.version = "ROM Version V0.00";
+            i += taken;
+            out += s.EndOfTransfer();
+            if (i >= bytes.size()) break;
+        }
+        const char byte = bytes[i];
         if (s.hungUp) break;
         if (s.adapter.rawInput) {
             detail::RawInputResult r = s.adapter.rawInput(byte);
@@ -128,6 +170,26 @@ std::string AdapterModel::Receive(std::string_view bytes, int lineSpeed) {
 bool AdapterModel::Streaming() const { return state_->streaming && !state_->hungUp; }
 
 std::string AdapterModel::NextStreamChunk() { return Streaming() ? EndlessChunk() : std::string(); }
+
+std::string AdapterModel::Elapse(double seconds) {
+    State& s = *state_;
+    if (seconds > 0) s.now += seconds;
+    return s.EndOfTransfer();
+}
+
+double AdapterModel::SecondsUntilDue() const { return state_->transfer.SecondsUntilDue(state_->now); }
+
+bool AdapterModel::Downloading() const { return state_->transfer.Active(); }
+
+int AdapterModel::TransfersEnded() const { return state_->transfersEnded; }
+
+const std::string& AdapterModel::DownloadedImage() const { return state_->transfer.Image(); }
+
+std::vector<AdapterModel::ReceivedChunk> AdapterModel::DownloadedChunks() const {
+    std::vector<ReceivedChunk> chunks;
+    for (const auto& c : state_->transfer.Chunks()) chunks.push_back({c.at, c.offset, c.length});
+    return chunks;
+}
 
 bool AdapterModel::HungUp() const { return state_->hungUp; }
 

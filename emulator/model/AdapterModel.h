@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace torva::emulator {
+
+// How the adapter answers at a point of the firmware download.
+enum class DownloadReply { Ok, Error, Silent };
 
 // How the emulated adapter starts, and which faults it injects.
 struct AdapterOptions {
@@ -22,6 +26,14 @@ struct AdapterOptions {
     std::string silentOn;          // every line equal to this text: nothing
     int hangupAt = 0;              // hang up on the K-th line
     int endlessAt = 0;             // answer the K-th line with bytes that never end
+
+    // Firmware download: "AT&#R4" enters download mode.
+    DownloadReply downloadAnswer = DownloadReply::Ok;  // to "AT&#R4"; Silent sends not even the echo
+    DownloadReply downloadFinal = DownloadReply::Ok;   // after a complete transfer
+    std::size_t downloadSize = 0;          // bytes expected; 0: the transfer ends when the data stops
+    double downloadSilenceSeconds = 2.0;   // the data has stopped after this long without a byte
+    std::size_t strayByteAfter = 0;        // one stray byte once this many have come; 0: never
+    std::string downloadedVersion = "ROM Version V1.30";  // "ATI3" after a complete transfer
 };
 
 // The adapter as a pure state machine: bytes in, bytes out.
@@ -40,6 +52,25 @@ public:
     // for the next chunk whenever it can write.
     bool Streaming() const;
     std::string NextStreamChunk();
+
+    // Time passing, in seconds: a transfer whose data has stopped ends, and
+    // what the adapter then sends is returned.
+    std::string Elapse(double seconds);
+    // Seconds until Elapse would have something to do; negative: nothing.
+    double SecondsUntilDue() const;
+
+    // The firmware download: whether the adapter takes raw data now, how
+    // many transfers have ended (complete or not), and the last transfer's
+    // bytes and the times they came.
+    bool Downloading() const;
+    int TransfersEnded() const;
+    const std::string& DownloadedImage() const;
+    struct ReceivedChunk {
+        double at;  // seconds since the download command was answered
+        std::size_t offset;
+        std::size_t length;
+    };
+    std::vector<ReceivedChunk> DownloadedChunks() const;
 
     // After a --hangup-at fault the host closes the line.
     bool HungUp() const;

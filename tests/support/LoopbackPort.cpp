@@ -1,5 +1,9 @@
 #include "support/LoopbackPort.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace torva::testing {
 
 bool LoopbackPort::Open(int portNumber) {
@@ -30,9 +34,26 @@ bool LoopbackPort::ClearErrors() {
 bool LoopbackPort::Write(const std::string& bytes) {
     if (!open_ || HungUp()) return false;
     if (failWriteAfterBytes >= 0 && bytesWritten_ + static_cast<long>(bytes.size()) > failWriteAfterBytes) return false;
-    bytesWritten_ += static_cast<long>(bytes.size());
+    DeliverDue();
+    const double held = std::exchange(holdLineSeconds, 0.0);
+    const bool bounded = writeMultiplierMs != 0 || writeConstantMs != 0;
+    const double budget = (static_cast<double>(writeMultiplierMs) * bytes.size() + writeConstantMs) / 1000.0;
+    std::string leaving = bytes;
+    if (bounded && held + LineSeconds(bytes.size()) > budget) {
+        // Time is up: what had left by then reaches the adapter, the rest
+        // is discarded.
+        const double lineTime = std::max(0.0, budget - held);
+        const auto sent = speed > 0 ? static_cast<std::size_t>(std::floor(lineTime * speed / 10.0)) : 0;
+        leaving.resize(std::min(sent, bytes.size()));
+        clock_.Advance(budget);
+    } else {
+        clock_.Advance(held + LineSeconds(bytes.size()));
+    }
+    DeliverDue();
+    bytesWritten_ += static_cast<long>(leaving.size());
+    if (adapter_ && !leaving.empty()) received_ += adapter_->Receive(leaving, speed);
+    if (leaving.size() != bytes.size()) return false;
     writeCalls.push_back(bytes);
-    if (adapter_) received_ += adapter_->Receive(bytes, speed);
     return true;
 }
 
@@ -49,18 +70,24 @@ ReadAttempt LoopbackPort::TryReadByte(char& byte) {
 void LoopbackPort::WaitForInput(double seconds) {
     DeliverDue();
     if (!received_.empty() || Streaming()) return;
-    if (!scheduled_.empty() && scheduled_.front().at - clock_.Elapsed() < seconds) {
-        clock_.Advance(scheduled_.front().at - clock_.Elapsed());
-        return;
-    }
-    clock_.Advance(seconds);
+    double wait = seconds;
+    if (!scheduled_.empty()) wait = std::min(wait, scheduled_.front().at - clock_.Elapsed());
+    if (adapter_ && adapter_->SecondsUntilDue() >= 0) wait = std::min(wait, adapter_->SecondsUntilDue());
+    clock_.Advance(std::max(wait, 0.0));
 }
 
 void LoopbackPort::ScheduleInput(double afterSeconds, const std::string& bytes) {
     scheduled_.push_back({clock_.Elapsed() + afterSeconds, bytes});
 }
 
+void LoopbackPort::SyncAdapterTime() {
+    if (!adapter_ || clock_.Elapsed() <= adapterTime_) return;
+    received_ += adapter_->Elapse(clock_.Elapsed() - adapterTime_);
+    adapterTime_ = clock_.Elapsed();
+}
+
 void LoopbackPort::DeliverDue() {
+    SyncAdapterTime();
     while (!scheduled_.empty() && scheduled_.front().at <= clock_.Elapsed() + 1e-9) {
         received_ += scheduled_.front().bytes;
         scheduled_.pop_front();

@@ -13,7 +13,9 @@
 namespace torva::testing {
 
 // A serial port wired straight to the emulated adapter's model, on a virtual
-// clock: the model answers as soon as a write reaches it.
+// clock: the model answers as soon as a write reaches it. Once a speed is
+// set, a write lasts until its bytes have left at that speed (ten bits a
+// byte), and fails when that takes longer than the write time-outs allow.
 class LoopbackPort final : public SerialPort {
 public:
     LoopbackPort(emulator::AdapterModel& adapter, VirtualClock& clock) : adapter_(&adapter), clock_(clock) {}
@@ -41,6 +43,7 @@ public:
     bool failConfigure = false;
     bool failTimeouts = false;
     int failWriteAfterBytes = -1;  // bytes that go out before writes fail; -1: never
+    double holdLineSeconds = 0;    // the adapter holds the next write back this long (CTS off)
 
     // What the port saw.
     int openedPort = 0;
@@ -52,6 +55,9 @@ public:
 
 private:
     void DeliverDue();
+    // Lets the adapter's own time catch up with the clock.
+    void SyncAdapterTime();
+    double LineSeconds(std::size_t bytes) const { return speed > 0 ? bytes * 10.0 / speed : 0.0; }
 
     emulator::AdapterModel* adapter_;
     bool HungUp() const { return adapter_ && adapter_->HungUp(); }
@@ -62,6 +68,7 @@ private:
     struct Scheduled { double at; std::string bytes; };
     std::deque<Scheduled> scheduled_;
     long bytesWritten_ = 0;
+    double adapterTime_ = 0;
 };
 
 }  // namespace torva::testing
