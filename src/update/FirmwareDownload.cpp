@@ -47,11 +47,11 @@ std::string DownloadPercentage(std::uint64_t firstByte, std::uint64_t size) {
     return " " + std::to_string(static_cast<long long>(percent));
 }
 
-void RunFirmwareDownload(CommandExchange& exchange, Messages& messages, UpdateFile& file, const std::string& path,
+void RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
                          const DownloadView& view) {
-    SerialLink& serial = exchange.Serial();
-    LinkState& link = exchange.State();
-    Clock& clock = serial.GetClock();
+    SerialLink& serial = session.Serial();
+    LinkState& link = session.State();
+    Clock& clock = session.GetClock();
     const auto fail = [&link, &file] {
         link.UpdateResult = false;
         CloseFirmwareDownload(link, file);
@@ -109,7 +109,7 @@ void RunFirmwareDownload(CommandExchange& exchange, Messages& messages, UpdateFi
         Show(view.ShowPercentage, DownloadPercentage(offset + 1, *size));
         if (!serial.WriteText(image.substr(static_cast<std::size_t>(offset), download::kBlockBytes))) return fail();
     }
-    if (exchange.ReadResponse(answer)) link.DeviceMode = LinkState::Normal;
+    if (session.Exchange().ReadResponse(answer)) link.DeviceMode = LinkState::Normal;
     CloseFirmwareDownload(link, file);
 }
 

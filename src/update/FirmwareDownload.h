@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "exchange/CommandExchange.h"
+#include "session/Session.h"
 #include "shell/Messages.h"
 #include "update/UpdateFile.h"
 
@@ -41,7 +41,7 @@ std::string DownloadPercentage(std::uint64_t firstByte, std::uint64_t size);
 // after the acknowledgement). Shows only the AT command error (the command
 // could not be written, or the adapter answered "ERROR") and the file read
 // error; every other failure is left to the outcome box.
-void RunFirmwareDownload(CommandExchange& exchange, Messages& messages, UpdateFile& file, const std::string& path,
+void RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
                          const DownloadView& view);
 
 // The rule applied whenever the progress window closes: the outcome is a

@@ -67,7 +67,7 @@ struct Download {
         view.ShowPercentage = [this](const std::string& text) { percentages.push_back(text); };
     }
 
-    void Run() { RunFirmwareDownload(link.exchange, messages, file, "/firmware/TORVA.BIN", view); }
+    void Run() { RunFirmwareDownload(link.session, messages, file, "/firmware/TORVA.BIN", view); }
 
     // The writes after the byte-by-byte download command.
     std::vector<std::string> Blocks() const {
@@ -170,7 +170,7 @@ TEST(FirmwareDownload, ErrorAnywhereInTheAnswerRefuses) {
     link.port.ScheduleInput(0.2, "AT&#R4\r\r\nERROR\r\n");
     MemoryUpdateFile file(Firmware(100));
     RecordingMessages messages;
-    RunFirmwareDownload(link.exchange, messages, file, "x", {});
+    RunFirmwareDownload(link.session, messages, file, "x", {});
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "ATｺﾏﾝﾄﾞｴﾗｰ");
     EXPECT_EQ(link.port.writeCalls.size(), 7u);
