@@ -27,6 +27,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 // Input queue size of the port: one read takes at most this much.
 constexpr std::size_t kReadChunk = 2048;
+// While output drains, the queue is looked at again after at most this long.
+constexpr std::int64_t kDrainStepMs = 20;
 
 std::optional<speed_t> SpeedConstant(int bitsPerSecond) {
     switch (bitsPerSecond) {
@@ -117,6 +119,7 @@ void PosixSerialPort::Close() {
     fd_ = -1;
     DropPending();
     path_.clear();
+    bitsPerSecond_ = 0;
 }
 
 bool PosixSerialPort::ApplyLineSettings(const int* bitsPerSecond) {
@@ -141,7 +144,11 @@ bool PosixSerialPort::ApplyLineSettings(const int* bitsPerSecond) {
 
 bool PosixSerialPort::Configure() { return ApplyLineSettings(nullptr); }
 
-bool PosixSerialPort::SetSpeed(int bitsPerSecond) { return ApplyLineSettings(&bitsPerSecond); }
+bool PosixSerialPort::SetSpeed(int bitsPerSecond) {
+    if (!ApplyLineSettings(&bitsPerSecond)) return false;
+    bitsPerSecond_ = bitsPerSecond;
+    return true;
+}
 
 bool PosixSerialPort::SetWriteTimeouts(int msPerByte, int constantMs) {
     if (fd_ < 0 || msPerByte < 0 || constantMs < 0) return false;
@@ -194,7 +201,34 @@ bool PosixSerialPort::Write(const std::string& bytes) {
         if (PollOnce(fd_, POLLOUT, waitMs, revents) < 0 && errno != EINTR) return false;
         if (revents & (POLLHUP | POLLERR | POLLNVAL)) return false;
     }
-    return true;
+    return WaitUntilSent(bounded ? &deadline : nullptr);
+}
+
+bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline) {
+    // A write is complete when its bytes have left, not when the kernel has
+    // queued them: the caller's pauses and checks must describe the line.
+    for (;;) {
+        int queued = 0;
+        if (ioctl(fd_, TIOCOUTQ, &queued) != 0) {
+            // A driver that cannot count its queue: only an unbounded write
+            // may wait for it blindly.
+            return deadline != nullptr || tcdrain(fd_) == 0;
+        }
+        if (queued <= 0) return true;
+        std::int64_t waitMs = kDrainStepMs;
+        if (bitsPerSecond_ > 0)
+            waitMs = std::clamp<std::int64_t>(std::int64_t{queued} * 10 * 1000 / bitsPerSecond_, 1, kDrainStepMs);
+        if (deadline != nullptr) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - SteadyClock::now()).count();
+            if (left <= 0) {
+                // Held back past the time-out: the unsent rest is dropped.
+                tcflush(fd_, TCOFLUSH);
+                return false;
+            }
+            waitMs = std::min<std::int64_t>(waitMs, left);
+        }
+        poll(nullptr, 0, static_cast<int>(waitMs));
+    }
 }
 
 ReadAttempt PosixSerialPort::TryReadByte(char& byte) {

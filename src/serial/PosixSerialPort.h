@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "serial/SerialPort.h"
@@ -33,6 +34,10 @@ public:
     void PurgeInput() override;
     bool ClearErrors() override;
 
+    // Returns once the bytes have left the output queue (TIOCOUTQ empty), as
+    // a serial write completes elsewhere; a queue that does not drain within
+    // the write time-outs is discarded and the write fails. A
+    // pseudo-terminal reports an empty queue at once.
     bool Write(const std::string& bytes) override;
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
@@ -42,6 +47,9 @@ public:
 
 private:
     bool ApplyLineSettings(const int* bitsPerSecond);
+    // Waits until the output queue is empty; past the deadline (none: no
+    // limit) the queued output is discarded and the write fails.
+    bool WaitUntilSent(const std::chrono::steady_clock::time_point* deadline);
 
     int fd_ = -1;
     // Bytes taken from the device in one read and handed out one at a time:
@@ -56,6 +64,7 @@ private:
     std::string path_;
     int writeMsPerByte_ = 0;
     int writeConstantMs_ = 0;
+    int bitsPerSecond_ = 0;  // as last set; 0 until then
 };
 
 }  // namespace torva
