@@ -15,6 +15,14 @@ bool ParsePositive(const std::string& text, int& value) {
     return true;
 }
 
+bool ParseReply(const std::string& text, DownloadReply& reply) {
+    if (text == "ok") reply = DownloadReply::Ok;
+    else if (text == "error") reply = DownloadReply::Error;
+    else if (text == "none") reply = DownloadReply::Silent;
+    else return false;
+    return true;
+}
+
 }  // namespace
 
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options, std::string& error) {
@@ -79,6 +87,27 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             a.silentOn = value;
         } else if (flag == "--log") {
             options.logFile = value;
+        } else if (flag == "--download-answer" || flag == "--download-final") {
+            if (!ParseReply(value, flag == "--download-answer" ? a.downloadAnswer : a.downloadFinal)) {
+                error = flag + " must be ok, none or error";
+                return false;
+            }
+        } else if (flag == "--download-size" || flag == "--download-stray" || flag == "--download-hold-after") {
+            int n = 0;
+            if (!number(n)) return false;
+            (flag == "--download-size" ? a.downloadSize
+             : flag == "--download-stray" ? a.strayByteAfter
+                                          : options.holdAfter) = static_cast<std::size_t>(n);
+        } else if (flag == "--download-silence") {
+            int ms = 0;
+            if (!number(ms)) return false;
+            a.downloadSilenceSeconds = ms / 1000.0;
+        } else if (flag == "--download-hold") {
+            if (!number(options.holdMs)) return false;
+        } else if (flag == "--download-version") {
+            a.downloadedVersion = value;
+        } else if (flag == "--save-image") {
+            options.imageFile = value;
         } else {
             error = "unknown option: " + flag;
             return false;
@@ -109,6 +138,21 @@ void PrintUsage(std::ostream& out) {
            "  --hangup-at K      hang up the line on the K-th command line and exit\n"
            "  --endless-at K     answer the K-th command line with text that never ends\n"
            "  --log FILE         log the wire traffic: time, '>' in or '<' out, escaped bytes\n"
+           "\n"
+           "Firmware download (\"AT&#R4\" enters download mode):\n"
+           "  --download-answer ok|none|error  answer to AT&#R4 (default ok; none: not even the echo)\n"
+           "  --download-final ok|none|error   final code after a complete transfer (default ok);\n"
+           "                     a transfer that stops short always ends with the error code\n"
+           "  --download-size N  bytes expected; the transfer ends when they are in (default:\n"
+           "                     only when the data stops)\n"
+           "  --download-silence MS  the data has stopped after MS without a byte (default 2000)\n"
+           "  --download-stray N send one stray byte once N data bytes have come\n"
+           "  --download-hold-after N  stop reading once N data bytes have come ...\n"
+           "  --download-hold MS ... for MS milliseconds (a held line; the utility's writes block)\n"
+           "  --download-version TEXT  answer of ATI3 after a complete transfer\n"
+           "                     (default \"ROM Version V1.30\"; a partial one gives V0.00)\n"
+           "  --save-image FILE  save each received image to FILE, and to FILE.times one line\n"
+           "                     per piece received: seconds since AT&#R4, offset, length\n"
            "  --help             show this text\n"
            "\n"
            "Command lines count from 1, every complete line heard at the right speed.\n";

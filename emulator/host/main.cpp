@@ -10,7 +10,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -155,21 +159,25 @@ void RemoveLink(const std::string& linkPath, const std::string& target) {
 
 class Server {
 public:
-    Server(Terminal& terminal, AdapterModel& model, WireLog& log) : t_(terminal), model_(model), log_(log) {}
+    Server(Terminal& terminal, AdapterModel& model, WireLog& log, const HostOptions& options)
+        : t_(terminal), model_(model), log_(log), options_(options) {}
 
     // Serves until a signal or a hang-up.
     void Run() {
+        last_ = Clock::now();
         for (;;) {
             const bool wantWrite = !pending_.empty() || model_.Streaming();
-            pollfd fds[2] = {{t_.master, static_cast<short>(POLLIN | (wantWrite ? POLLOUT : 0)), 0},
+            const bool reading = !Holding();
+            pollfd fds[2] = {{t_.master, static_cast<short>((reading ? POLLIN : 0) | (wantWrite ? POLLOUT : 0)), 0},
                              {g_signalPipe[0], POLLIN, 0}};
-            if (poll(fds, 2, -1) < 0) {
+            if (poll(fds, 2, PollTimeoutMs()) < 0) {
                 if (errno == EINTR) continue;
                 std::perror("poll");
                 return;
             }
             if (fds[1].revents != 0) return;
-            if ((fds[0].revents & POLLIN) != 0 && !ReadInput()) return;
+            Tick();
+            if (reading && (fds[0].revents & POLLIN) != 0 && !ReadInput()) return;
             // Cannot happen while the slave is held open; never spin on it.
             if ((fds[0].revents & (POLLERR | POLLNVAL | POLLHUP)) != 0 && (fds[0].revents & POLLIN) == 0) return;
             if (model_.HungUp()) {
@@ -181,6 +189,57 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // The model's time follows the host's: a transfer whose data has
+    // stopped ends, and a finished image is saved.
+    void Tick() {
+        const auto now = Clock::now();
+        pending_ += model_.Elapse(std::chrono::duration<double>(now - last_).count());
+        last_ = now;
+        SaveFinishedImage();
+    }
+
+    // Until the model or a held line has something to do.
+    int PollTimeoutMs() const {
+        double seconds = model_.SecondsUntilDue();
+        if (Holding()) {
+            const double held = std::chrono::duration<double>(holdUntil_ - Clock::now()).count();
+            seconds = seconds < 0 ? held : std::min(seconds, held);
+        }
+        if (seconds < 0) return -1;
+        return static_cast<int>(std::min(std::ceil(seconds * 1000.0), double(INT_MAX)));
+    }
+
+    bool Holding() const { return holdStarted_ && Clock::now() < holdUntil_; }
+
+    void StartHoldWhenDue() {
+        if (holdStarted_ || options_.holdMs <= 0 || options_.holdAfter == 0 || !model_.Downloading() ||
+            model_.DownloadedImage().size() < options_.holdAfter)
+            return;
+        holdStarted_ = true;
+        holdUntil_ = Clock::now() + std::chrono::milliseconds(options_.holdMs);
+    }
+
+    void SaveFinishedImage() {
+        if (model_.TransfersEnded() == savedTransfers_) return;
+        savedTransfers_ = model_.TransfersEnded();
+        if (options_.imageFile.empty()) return;
+        const std::string& image = model_.DownloadedImage();
+        std::FILE* file = std::fopen(options_.imageFile.c_str(), "wb");
+        std::FILE* times = std::fopen((options_.imageFile + ".times").c_str(), "w");
+        if (file == nullptr || times == nullptr ||
+            std::fwrite(image.data(), 1, image.size(), file) != image.size()) {
+            std::fprintf(stderr, "torva-emulator: cannot save the image to %s\n", options_.imageFile.c_str());
+        }
+        if (times != nullptr) {
+            for (const auto& chunk : model_.DownloadedChunks())
+                std::fprintf(times, "%.6f %zu %zu\n", chunk.at, chunk.offset, chunk.length);
+        }
+        if (file != nullptr) std::fclose(file);
+        if (times != nullptr) std::fclose(times);
+    }
+
     bool ReadInput() {
         char buffer[4096];
         for (;;) {
@@ -188,8 +247,12 @@ private:
             if (n > 0) {
                 const std::string_view bytes(buffer, static_cast<std::size_t>(n));
                 log_.Write('>', bytes);
+                Tick();
                 pending_ += model_.Receive(bytes, LineSpeed(t_.slave));
+                SaveFinishedImage();
                 if (model_.HungUp()) return true;
+                StartHoldWhenDue();
+                if (Holding()) return true;
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
@@ -220,7 +283,12 @@ private:
     Terminal& t_;
     AdapterModel& model_;
     WireLog& log_;
+    const HostOptions& options_;
     std::string pending_;
+    Clock::time_point last_;
+    bool holdStarted_ = false;
+    Clock::time_point holdUntil_;
+    int savedTransfers_ = 0;
 };
 
 }  // namespace
@@ -255,7 +323,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     AdapterModel model(options.adapter);
-    Server(terminal, model, log).Run();
+    Server(terminal, model, log, options).Run();
 
     // Closing the master is the hang-up the utility sees on its side.
     close(terminal.master);
