@@ -7,6 +7,7 @@
 #include "session/Session.h"
 #include "settings/DeviceSettings.h"
 #include "shell/AppContext.h"
+#include "shell/windows/ApplicationLook.h"
 #include "shell/windows/Fonts.h"
 #include "shell/windows/MainWindow.h"
 #include "shell/windows/QtMessages.h"
@@ -29,7 +30,7 @@ void ScheduleDemoScreenshot(QWidget& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    torva::InstallFontSubstitutes();
+    torva::InstallApplicationLook(application);
     torva::InstallJapaneseTranslation(application);
 
     torva::Session session;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodQueryEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,21 @@ TEST(DigitLineEdit, LimitHoldsBackTheUserButNotAStoredValue) {
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClick(&edit, Qt::Key_9);
     EXPECT_EQ(edit.text().size(), 23);
+}
+
+// The input method asks the focused field whether it takes composition; a
+// field that says no gets plain key presses, so typed digits stay ASCII.
+TEST(DigitLineEdit, InputMethodIsOffAndAsksForPlainDigits) {
+    DigitLineEdit edit("Text1", 32, nullptr);
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+    QApplication::sendEvent(&edit, &query);
+    EXPECT_FALSE(query.isAccepted() && query.value(Qt::ImEnabled).toBool());
+    EXPECT_TRUE(edit.inputMethodHints() & Qt::ImhDigitsOnly);
+
+    // Pasted full-width digits are still dropped by the filter.
+    QApplication::clipboard()->setText("１2３");
+    edit.paste();
+    EXPECT_EQ(edit.text(), "2");
 }
 
 }  // namespace

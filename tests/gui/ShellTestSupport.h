@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "shell/windows/ApplicationLook.h"
 #include "shell/windows/Fonts.h"
 
 namespace torva::testing {
@@ -25,10 +26,11 @@ inline void WhenModal(std::function<void(QWidget*)> action) {
     timer->start();
 }
 
-// Fonts and Qt's Japanese texts as the program sets them up at start.
+// Fonts, style, icon and Qt's Japanese texts as the program sets them up at
+// start.
 inline void SetUpLikeTheProgram() {
     static const bool done = [] {
-        InstallFontSubstitutes();
+        InstallApplicationLook(*qApp);
         InstallJapaneseTranslation(*QCoreApplication::instance());
         return true;
     }();

@@ -9,7 +9,17 @@ namespace torva {
 DigitLineEdit::DigitLineEdit(const char* name, int maxLength, QWidget* parent) : QLineEdit(parent), limit_(maxLength) {
     setObjectName(name);
     setMaxLength(maxLength);
+    // Japanese input would turn typed digits into full-width ones, which the
+    // filter drops: ask for plain digits and take keys without composition.
+    setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(this, &QLineEdit::textChanged, this, &DigitLineEdit::FilterChangedText);
+}
+
+QVariant DigitLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // A line edit answers this itself, whatever the widget attribute says.
+    if (query == Qt::ImEnabled) return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void DigitLineEdit::SetProgramText(const QString& text) {

@@ -16,6 +16,9 @@ public:
     // the layouts come from, so a longer stored value is shown whole.
     void SetProgramText(const QString& text);
 
+    // Input methods are turned away: see the constructor.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 private:
     void FilterChangedText();
 

@@ -13,6 +13,8 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitution(kGothic, QStringLiteral("IPAGothic"));
 }
 
+QFont ApplicationFont() { return LayoutFont(kPGothic, 9); }
+
 bool InstallJapaneseTranslation(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
     if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

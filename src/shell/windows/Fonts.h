@@ -14,6 +14,11 @@ inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 // them to the metric-compatible IPA fonts. Call once before any window.
 void InstallFontSubstitutes();
 
+// The font of everything that does not name its own: message boxes, menus,
+// the help viewer. The layouts' own family at the size of a dialog's text,
+// so Latin letters and kana come from one font everywhere.
+QFont ApplicationFont();
+
 // Qt's own Japanese texts for the standard buttons (はい, いいえ, キャンセル).
 // False when the translation is not installed; the boxes then read English.
 bool InstallJapaneseTranslation(QCoreApplication& application);

@@ -218,7 +218,9 @@ void MainWindow::FactoryReset() {
 }
 
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) raise();
+    // Raising over an open modal box would hide it (seen without a window
+    // manager), and the box is what the user must answer.
+    if (event->type() == QEvent::WindowActivate && !QApplication::activeModalWidget()) raise();
     return QMainWindow::event(event);
 }
 

@@ -1,0 +1,45 @@
+#include "shell/windows/ApplicationLook.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QProxyStyle>
+
+#include "shell/windows/Fonts.h"
+
+// The icon is compiled into the static window library; its resources must
+// be registered by hand or the linker leaves them out.
+static void RegisterIcon() { Q_INIT_RESOURCE(icon); }
+
+namespace torva {
+
+namespace {
+
+// Desktop themes put icons (coloured dots, a cross) on the OK, Cancel, Yes
+// and No buttons of message boxes; the boxes of the layouts have none.
+class PlainButtonsStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+QStyle* NoButtonIconsStyle(QStyle* base) { return new PlainButtonsStyle(base); }
+
+void InstallApplicationLook(QApplication& application) {
+    InstallFontSubstitutes();
+    // Without a class name this also drops the theme's per-class fonts
+    // (menus, message boxes), so nothing keeps a font of its own but the
+    // controls that name theirs.
+    QApplication::setFont(ApplicationFont());
+    QApplication::setStyle(NoButtonIconsStyle(nullptr));
+    RegisterIcon();
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/torva-utility.svg")));
+}
+
+}  // namespace torva
