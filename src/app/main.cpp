@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <cstdio>
@@ -9,19 +10,34 @@
 #include "shell/AppContext.h"
 #include "shell/windows/ApplicationLook.h"
 #include "shell/windows/Fonts.h"
+#include "shell/windows/HelpViewer.h"
 #include "shell/windows/MainWindow.h"
 #include "shell/windows/QtMessages.h"
 
 namespace {
 
-// For the demo only: TORVA_SCREENSHOT=file.png saves the main window once it
-// is shown and ends the program without the save question.
+// For the demo and the package test only: TORVA_SCREENSHOT=file.png saves
+// the main window once it is shown and ends the program without the save
+// question. With TORVA_HELP_SCREENSHOT=file.png as well, the main window's
+// help topic is opened first and the viewer saved too; an empty topic fails.
+bool SaveHelpScreenshot(QWidget& window, const QString& path) {
+    torva::ShowHelp(&window, 1);
+    QTextBrowser* viewer = torva::OpenHelpViewer();
+    if (!viewer || viewer->toPlainText().trimmed().isEmpty()) {
+        std::fprintf(stderr, "torva-utility: the help topic is empty\n");
+        return false;
+    }
+    return viewer->grab().save(path, "PNG");
+}
+
 void ScheduleDemoScreenshot(QWidget& window) {
     const QString path = qEnvironmentVariable("TORVA_SCREENSHOT");
     if (path.isEmpty()) return;
     QTimer::singleShot(800, &window, [&window, path] {
-        const bool saved = window.grab().save(path, "PNG");
-        if (!saved) std::fprintf(stderr, "torva-utility: could not save %s\n", qPrintable(path));
+        bool saved = window.grab().save(path, "PNG");
+        const QString helpPath = qEnvironmentVariable("TORVA_HELP_SCREENSHOT");
+        if (saved && !helpPath.isEmpty()) saved = SaveHelpScreenshot(window, helpPath);
+        if (!saved) std::fprintf(stderr, "torva-utility: could not save the screenshots\n");
         QCoreApplication::exit(saved ? 0 : 1);
     });
 }
