@@ -143,7 +143,7 @@ TEST(DesktopLook, EveryTopLevelWindowHasTheProgramsIcon) {
     auto main = std::make_unique<MainWindow>(app.context, app.folder.Path());
     main->show();
     SplashWindow splash;
-    PortSelectionWindow selection(app.link);
+    PortSelectionWindow selection(1);
     ResetWindow busy(app.context);
     ShowHelp(main.get(), 1);
     const char* screens[] = {"CommDat", "Ana_A", "Ana_B", "Data_1", "TEL12Comm", "Tan_A", "Tan_B",
