@@ -26,17 +26,23 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libc6 libqt6widgets6 fonts-ipafont-gothic qt6-translations-l10n qt6-qpa-plugins libqt6svg6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-# Every dependency can be met from this system's package lists.
-if command -v apt-get >/dev/null; then
-  apt-get install --simulate --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 ||
-    { cat "$scratch/apt.log" >&2; fail "the package's dependencies do not resolve"; }
-fi
+# Every dependency is met on this system, the one the test runs the
+# program on (alternatives are not used in the declared list).
+IFS=',' read -ra dependencies <<<"$depends"
+for dependency in "${dependencies[@]}"; do
+  read -r name op version <<<"$(tr -d '()' <<<"$dependency")"
+  installed="$(dpkg-query -W -f='${Status} ${Version}' "$name" 2>/dev/null || true)"
+  [[ "$installed" == "install ok installed "* ]] || fail "dependency $name is not installed"
+  if [ -n "${op:-}" ]; then
+    dpkg --compare-versions "${installed##* }" "$op" "$version" || fail "dependency $dependency: $name is ${installed##* }"
+  fi
+done
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 launcher=usr/libexec/torva-utility/torva-utility-launcher
-entry=usr/share/applications/torva-utility.desktop
-metainfo=usr/share/metainfo/torva-utility.metainfo.xml
+entry=usr/share/applications/jp.torva.SettingsUtility.desktop
+metainfo=usr/share/metainfo/jp.torva.SettingsUtility.metainfo.xml
 icon=usr/share/icons/hicolor/scalable/apps/torva-utility.svg
 for file in usr/bin/torva-utility usr/bin/torva-emulator "$launcher"; do
   [ -x "$root/$file" ] || fail "$file is missing or not executable"
