@@ -19,4 +19,10 @@ std::optional<ScreenTable> ScreenTableOf(const std::string& windowName) {
     return std::nullopt;
 }
 
+std::vector<std::string> ListItems(const ScreenTable& table, const std::string& list) {
+    for (const Binding& row : table.rows)
+        if (row.control == list) return row.items;
+    return {};
+}
+
 }  // namespace torva

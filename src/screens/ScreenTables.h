@@ -21,4 +21,8 @@ const std::vector<std::string>& SettingsScreenNames();
 // The table of the screen with that window name; nothing for other names.
 std::optional<ScreenTable> ScreenTableOf(const std::string& windowName);
 
+// The items of a list as its row gives them, so the window shows exactly
+// what Load and the writer compare with.
+std::vector<std::string> ListItems(const ScreenTable& table, const std::string& list);
+
 }  // namespace torva

@@ -25,6 +25,10 @@ const FrameCase kScreens[] = {
     {"CommDat", "ポート共通設定", "HELP_COMMDAT", 2, "Command2", "Command1"},
     {"Ana_A", "ＴＥＬ１ポート設定", "HELP_ANA_A", 3, "Command1", "Command2"},
     {"Ana_B", "ＴＥＬ２ポート設定", "HELP_ANA_B", 3, "Command1", "Command2"},
+    {"TEL12Comm", "ＴＥＬ１・２ポート共通設定", "HELP_TEL12COMM", 13, "Command2", "Command1"},
+    {"Data_1", "データポート設定", "HELP_DATA_1", 5, "Command1", "Command2"},
+    {"Tan_A", "短縮ダイヤル（TEL1ﾎﾟｰﾄ）", "HELP_TAN", 4, "Command3", "Command2"},
+    {"Tan_B", "短縮ダイヤル（TEL2ﾎﾟｰﾄ）", "HELP_TAN", 4, "Command3", "Command2"},
 };
 
 TEST(SettingsScreenFrame, SharedFrameWithButtonsMenuAndHelpContext) {
@@ -153,10 +157,9 @@ TEST(SettingsScreenFrame, FailedCommandShowsTheErrorAndStillCloses) {
     }
 }
 
-TEST(SettingsScreenFrame, OtherScreensAreNotBuiltHere) {
+TEST(SettingsScreenFrame, UnknownNamesOpenNothing) {
     ScreenTestRig rig;
-    for (const char* name : {"Data_1", "TEL12Comm", "Tan_A", "Tan_B", "Dsp_Main"})
-        EXPECT_EQ(rig.Open(name), nullptr) << name;
+    EXPECT_EQ(rig.Open("NoSuchScreen"), nullptr);
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << c.screen; }
 QPointer<ChildScreen> OpenActive(ScreenTestRig& rig, const char* name) {
     QPointer<ChildScreen> screen = rig.Open(name);
 
-    if (screen) EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+    if (screen) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+    }
     return screen;
 }
 
@@ -56,7 +58,9 @@ TEST_P(ScreenKeyboard, EnterRightAfterOpeningSendsNothing) {
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(InGroup(focus, c.firstControl) || focus->objectName() == c.firstControl)
         << focus->objectName().toStdString();
-    if (auto* button = qobject_cast<QRadioButton*>(focus)) EXPECT_TRUE(button->isChecked());
+    if (auto* button = qobject_cast<QRadioButton*>(focus)) {
+        EXPECT_TRUE(button->isChecked());
+    }
 
     PressKey(Qt::Key_Return);
     EXPECT_TRUE(rig.Sent().empty());
@@ -90,7 +94,9 @@ TEST_P(ScreenKeyboard, TabFollowsTheLayoutAndLandsOnSelectedButtonsWithTheSideBu
                     if (other->isChecked() && other->isEnabled()) return true;
                 return false;
             }();
-            if (groupHasSelection) EXPECT_TRUE(button->isChecked()) << w->objectName().toStdString();
+            if (groupHasSelection) {
+                EXPECT_TRUE(button->isChecked()) << w->objectName().toStdString();
+            }
         }
         EXPECT_NE(qobject_cast<QPushButton*>(w) == nullptr,
                   std::find(c.sideButtons.begin(), c.sideButtons.end(), w->objectName()) != c.sideButtons.end())
@@ -98,8 +104,11 @@ TEST_P(ScreenKeyboard, TabFollowsTheLayoutAndLandsOnSelectedButtonsWithTheSideBu
     }
     // Every group is one stop.
     std::set<QWidget*> frames;
-    for (QWidget* w : order)
-        if (qobject_cast<QRadioButton*>(w)) EXPECT_TRUE(frames.insert(w->parentWidget()).second);
+    for (QWidget* w : order) {
+        if (qobject_cast<QRadioButton*>(w)) {
+            EXPECT_TRUE(frames.insert(w->parentWidget()).second);
+        }
+    }
     screen->close();
     FlushDeletes();
 }

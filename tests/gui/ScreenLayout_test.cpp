@@ -13,8 +13,8 @@ namespace torva::testing {
 namespace {
 
 // The screens of this table are checked with the fonts the program draws
-// with; the second half of the settings screens joins the table.
-const char* const kScreens[] = {"CommDat", "Ana_A", "Ana_B"};
+// with.
+const char* const kScreens[] = {"CommDat", "Ana_A", "Ana_B", "TEL12Comm", "Data_1", "Tan_A", "Tan_B"};
 
 bool SubstituteFontsPresent() {
     InstallFontSubstitutes();

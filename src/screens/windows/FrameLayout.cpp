@@ -1,6 +1,8 @@
 #include "screens/windows/FrameLayout.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include "screens/windows/WidgetControls.h"
@@ -28,6 +30,36 @@ QRadioButton* AddOptionButton(QWidget* frame, const char* array, int index, cons
     button->setObjectName(ControlArrayName(QString::fromLatin1(array), index));
     button->setGeometry(geometry);
     return button;
+}
+
+int AddOptionFrame(QWidget* parent, const char* name, const QString& caption, const char* group,
+                   const std::vector<OptionChoice>& choices, int initial, int left, int top, int width) {
+    const int rows = static_cast<int>(choices.size());
+    const int height = FrameLayout::HeightForRows(rows);
+    QGroupBox* frame = AddFrame(parent, name, caption, left, top, width, height);
+    for (int row = 0; row < rows; ++row) {
+        const OptionChoice& choice = choices[static_cast<std::size_t>(row)];
+        AddOptionButton(frame, group, choice.index, choice.caption, FrameLayout::Row(row, width))
+            ->setChecked(choice.index == initial);
+    }
+    return height;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QComboBox* AddList(QWidget* parent, const char* name, const std::vector<std::string>& items, const QRect& geometry) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+    list->setCurrentIndex(-1);
+    list->setGeometry(geometry);
+    return list;
 }
 
 }  // namespace torva

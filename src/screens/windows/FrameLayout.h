@@ -3,7 +3,12 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
+#include <vector>
+
+class QComboBox;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 class QWidget;
 
@@ -35,5 +40,22 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, i
 // in its frame. The buttons of one frame form one exclusive group.
 QRadioButton* AddOptionButton(QWidget* frame, const char* array, int index, const QString& caption,
                               const QRect& geometry);
+
+// One option button of a frame, listed top to bottom.
+struct OptionChoice {
+    int index;
+    QString caption;
+};
+
+// A frame of option buttons of the array `group`, one per row top to
+// bottom; the button of `initial` is selected until Load says otherwise.
+// Returns the frame's height in twips.
+int AddOptionFrame(QWidget* parent, const char* name, const QString& caption, const char* group,
+                   const std::vector<OptionChoice>& choices, int initial, int left, int top, int width);
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+
+// A drop-down list that takes only its items, showing no item until Load.
+QComboBox* AddList(QWidget* parent, const char* name, const std::vector<std::string>& items, const QRect& geometry);
 
 }  // namespace torva

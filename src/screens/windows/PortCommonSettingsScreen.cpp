@@ -53,20 +53,14 @@ void PortCommonSettingsScreen::BuildCallerIdFrames() {
                                 {"Frame5", QStringLiteral("ＴＥＬ２ポート"), "Option4"},
                                 {"Frame6", QStringLiteral("データポート"), "Option5"}};
     // Top to bottom: notify (1), do not notify (0), follow the subscription (2).
-    struct Choice { int index; QString caption; };
-    const Choice choices[] = {{1, QStringLiteral("発信者番号通知する")},
-                              {0, QStringLiteral("発信者番号通知しない")},
-                              {2, QStringLiteral("ＰＡＬＥＮ申込内容に従う")}};
+    const std::vector<OptionChoice> choices = {{1, QStringLiteral("発信者番号通知する")},
+                                               {0, QStringLiteral("発信者番号通知しない")},
+                                               {2, QStringLiteral("ＰＡＬＥＮ申込内容に従う")}};
 
     int top = kPortFrameTop;
-    for (const PortFrame& f : frames) {
-        QGroupBox* frame = AddFrame(outer, f.name, f.caption, kPortFrameLeft, top, kPortFrameWidth, portFrameHeight);
-        int row = 0;
-        for (const Choice& c : choices)
-            AddOptionButton(frame, f.group, c.index, c.caption, FrameLayout::Row(row++, kPortFrameWidth))
-                ->setChecked(c.index == 2);
-        top += portFrameHeight + kPortFrameGap;
-    }
+    for (const PortFrame& f : frames)
+        top += AddOptionFrame(outer, f.name, f.caption, f.group, choices, 2, kPortFrameLeft, top, kPortFrameWidth) +
+               kPortFrameGap;
 }
 
 void PortCommonSettingsScreen::BuildIncomingFrames() {

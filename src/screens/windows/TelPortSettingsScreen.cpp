@@ -42,8 +42,7 @@ constexpr int kAddressFieldLeft = 1440;
 constexpr int kAddressFieldHeight = 330;
 constexpr int kAddressFrameHeight = kAddressRowTop + kAddressRowPitch + kAddressFieldHeight + 180;
 
-// A frame of option buttons, one per row in index order, with the button
-// selected until Load overwrites it.
+// Frames stacked top to bottom with their buttons in index order.
 struct OptionFrame {
     const char* name;
     QString caption;
@@ -54,14 +53,9 @@ struct OptionFrame {
 
 int AddOptionFrames(QWidget* parent, int left, int width, int top, const std::vector<OptionFrame>& frames) {
     for (const OptionFrame& f : frames) {
-        const int rows = static_cast<int>(f.captions.size());
-        const int height = FrameLayout::HeightForRows(rows);
-        QGroupBox* frame = AddFrame(parent, f.name, f.caption, left, top, width, height);
-        for (int index = 0; index < rows; ++index)
-            AddOptionButton(frame, f.group, index, f.captions[static_cast<std::size_t>(index)],
-                            FrameLayout::Row(index, width))
-                ->setChecked(index == f.initial);
-        top += height + kFrameGap;
+        std::vector<OptionChoice> choices;
+        for (const QString& caption : f.captions) choices.push_back({static_cast<int>(choices.size()), caption});
+        top += AddOptionFrame(parent, f.name, f.caption, f.group, choices, f.initial, left, top, width) + kFrameGap;
     }
     return top;
 }
