@@ -21,6 +21,10 @@ const KeyboardCase kScreens[] = {
     {"CommDat", true, "Option3", {"Command2", "Command1"}, "Command2"},
     {"Ana_A", true, "Option9", {"Command1", "Command2"}, "Command1"},
     {"Ana_B", true, "Option9", {"Command1", "Command2"}, "Command1"},
+    {"TEL12Comm", true, "Option2", {"Command2", "Command1"}, "Command2"},
+    {"Data_1", false, "Text3", {"Command1", "Command2"}, "Command1"},
+    {"Tan_A", false, "Text1(0)", {"Command1", "Command3", "Command2"}, "Command3"},
+    {"Tan_B", false, "Text1(0)", {"Command1", "Command3", "Command2"}, "Command3"},
 };
 
 void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << c.screen; }
@@ -118,8 +122,9 @@ TEST_P(ScreenKeyboard, EnterPressesTheFocusedButton) {
     ScreenTestRig rig;
     QPointer<ChildScreen> screen = OpenActive(rig, c.screen);
     ASSERT_TRUE(screen);
-    // Shift+Tab from the first control reaches the last button, Cancel.
-    for (std::size_t i = 0; i < c.sideButtons.size(); ++i) PressKey(Qt::Key_Backtab);
+    // Shift+Tab from the first control reaches Cancel, then Register.
+    PressKey(Qt::Key_Backtab);
+    PressKey(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.registerButton);
     PressKey(Qt::Key_Return);
     EXPECT_FALSE(screen);

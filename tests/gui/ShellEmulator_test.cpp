@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -109,6 +111,68 @@ TEST_F(ShellOnEmulator, RegisteredScreensChangeWhatTheAdapterReports) {
     common->findChild<QPushButton*>("Command2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(adapterValue("AT$B5?"), "\r\nAT$B5 = " + std::to_string(expected) + "\r\n");
+    EXPECT_TRUE(messages.shown.empty());
+
+    messages.answers = {MessageAnswer::No};
+    EXPECT_TRUE(window.close());
+}
+
+// The second half of the settings screens, from the main menu to the
+// adapter and back.
+TEST_F(ShellOnEmulator, CommonDataAndSpeedDialScreensChangeWhatTheAdapterReports) {
+    EmulatorProcess emulator(std::vector<std::string>{});
+    ASSERT_TRUE(emulator.Started()) << emulator.Problem();
+    CurrentDirectory here(emulator.Directory());
+    std::unique_ptr<MainWindow> main = ProgramMainWindow();
+    MainWindow& window = *main;
+    ASSERT_TRUE(window.Start());
+
+    const auto openScreen = [&](int button, const char* name) -> QWidget* {
+        window.Button(button)->click();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible()) return top;
+        return nullptr;
+    };
+    const auto registerAndClose = [&](QWidget* screen, const char* button) {
+        screen->findChild<QPushButton*>(button)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isVisible());
+    };
+    const auto adapterValue = [&](const std::string& query) {
+        std::string output;
+        EXPECT_TRUE(exchange.QueryCommand(query, output)) << query;
+        return output;
+    };
+
+    QWidget* common = openScreen(9, "TEL12Comm");
+    ASSERT_NE(common, nullptr);
+    common->findChild<QLineEdit*>("Text5(1)")->setText("0312223333");
+    common->findChild<QComboBox*>("Combo1")->setCurrentText("8");
+    registerAndClose(common, "Command2");
+    EXPECT_EQ(adapterValue("AT$Y1?"), "\r\nAT$Y1 = 0312223333\r\n");
+    EXPECT_EQ(adapterValue("AT$D8?"), "\r\nAT$D8 = 8\r\n");
+
+    QWidget* data = openScreen(6, "Data_1");
+    ASSERT_NE(data, nullptr);
+    data->findChild<QRadioButton*>("Option4(1)")->click();  // 使用する, without BACP
+    data->findChild<QRadioButton*>("Option3(2)")->click();  // follow the ER signal
+    registerAndClose(data, "Command1");
+    EXPECT_EQ(adapterValue("AT$M1?"), "\r\nAT$M1 = 0\r\n");
+    EXPECT_EQ(adapterValue("AT$M3?"), "\r\nAT$M3 = 1\r\n");
+    EXPECT_EQ(adapterValue("AT&D?"), "\r\nAT&D = 2\r\n");
+
+    QWidget* tel1Dial = openScreen(3, "Tan_A");
+    ASSERT_NE(tel1Dial, nullptr);
+    tel1Dial->findChild<QLineEdit*>("Text1(3)")->setText("0987");
+    tel1Dial->findChild<QLineEdit*>("Text2(3)")->setText("12");
+    registerAndClose(tel1Dial, "Command3");
+    EXPECT_EQ(adapterValue("AT&Z103?"), "\r\nAT&Z103 = 0987/12\r\n");
+
+    QWidget* tel2Dial = openScreen(5, "Tan_B");
+    ASSERT_NE(tel2Dial, nullptr);
+    tel2Dial->findChild<QPushButton*>("Command1")->click();  // 全クリア
+    registerAndClose(tel2Dial, "Command3");
+    EXPECT_EQ(adapterValue("AT&Z200?"), "\r\nAT&Z200 = \r\n");
     EXPECT_TRUE(messages.shown.empty());
 
     messages.answers = {MessageAnswer::No};
