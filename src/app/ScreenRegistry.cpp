@@ -5,6 +5,7 @@
 #include "screens/windows/SpeedDialScreen.h"
 #include "screens/windows/TelCommonSettingsScreen.h"
 #include "screens/windows/TelPortSettingsScreen.h"
+#include "update/windows/UpdateFileScreen.h"
 
 namespace torva {
 
@@ -16,6 +17,7 @@ ChildScreen* CreateScreen(const std::string& name, AppContext& context, QWidget*
     if (name == "Data_1") return new DataPortSettingsScreen(context, parentWindow);
     if (name == "Tan_A") return new SpeedDialScreen(1, context, parentWindow);
     if (name == "Tan_B") return new SpeedDialScreen(2, context, parentWindow);
+    if (name == "DLOAD") return new UpdateFileScreen(context, parentWindow);
     return nullptr;
 }
 

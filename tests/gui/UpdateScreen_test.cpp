@@ -1,0 +1,224 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShellTestSupport.h"
+#include "app/ScreenRegistry.h"
+#include "shell/windows/MainWindow.h"
+#include "support/AppHarness.h"
+#include "update/windows/DownloadWindow.h"
+#include "update/windows/UpdateFileScreen.h"
+
+namespace torva::testing {
+namespace {
+
+const std::string kFirmware(1000, '\x5A');
+
+emulator::AdapterOptions Adapter() {
+    emulator::AdapterOptions options;
+    options.downloadSize = kFirmware.size();
+    return options;
+}
+
+// The main window on the emulated adapter in process, started in a folder
+// that holds firmware files, with the program's own screen registry.
+class UpdateScreenTest : public ::testing::Test {
+protected:
+    UpdateScreenTest() : app(Adapter()) {
+        SetUpLikeTheProgram();
+        std::ofstream(files.Path() + "/update.bin", std::ios::binary) << kFirmware;
+        std::ofstream(files.Path() + "/OTHER.BIN") << "x";
+        std::ofstream(files.Path() + "/notes.txt") << "x";
+        mkdir((files.Path() + "/sub").c_str(), 0700);
+        std::ofstream(files.Path() + "/sub/inner.bin") << "x";
+        here = std::make_unique<CurrentDirectory>(files.Path());
+        app.port.Open(1);
+        app.link.EchoOn = true;
+        app.link.VerboseCodes = true;
+        app.link.DeviceMode = LinkState::Normal;
+        app.serial.SetYieldHook([] { QCoreApplication::processEvents(); });
+        window = std::make_unique<MainWindow>(app.context, app.folder.Path());
+        window->SetScreenFactory(CreateScreen);
+        window->show();
+    }
+    ~UpdateScreenTest() override {
+        if (QWidget* screen = TopLevel("DLOAD")) screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    UpdateFileScreen* Open() {
+        QTest::mouseClick(window->Button(8), Qt::LeftButton);
+        return qobject_cast<UpdateFileScreen*>(TopLevel("DLOAD"));
+    }
+    template <typename T>
+    static T* Control(QWidget* screen, const char* name) {
+        return screen->findChild<T*>(name);
+    }
+    static QStringList Items(QListWidget* list) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text().trimmed();
+        return items;
+    }
+    static void ClickItem(QListWidget* list, const QString& text) {
+        const auto found = list->findItems(text, Qt::MatchEndsWith);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    }
+
+    TemporaryDirectory files;
+    AppHarness app;
+    std::unique_ptr<CurrentDirectory> here;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(UpdateScreenTest, LayoutCaptionsAndFit) {
+    UpdateFileScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), "バージョンアップ");
+    EXPECT_EQ(screen->Content()->size(), QSize(563, 352));  // 8445 x 5280 twips
+    EXPECT_FALSE(window->isVisible());
+    const struct { const char* name; QRect place; } places[] = {
+        {"Dir1", {16, 24, 217, 170}},   {"Drive1", {16, 208, 217, 20}}, {"File1", {256, 24, 217, 172}},
+        {"Combo1", {256, 208, 217, 20}}, {"Text1", {256, 264, 217, 18}}, {"Command2", {256, 304, 217, 33}},
+        {"Command1", {496, 312, 57, 25}},
+    };
+    for (const auto& p : places) {
+        QWidget* control = Control<QWidget>(screen, p.name);
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), p.place) << p.name;
+    }
+    EXPECT_EQ(Control<QComboBox>(screen, "Combo1")->currentText(), "*.BIN");
+    EXPECT_TRUE(Control<QLineEdit>(screen, "Text1")->isReadOnly());
+    EXPECT_TRUE(Control<QLineEdit>(screen, "Text1")->text().isEmpty());
+    for (const char* name : {"Label1", "Label2", "Label3", "Command1", "Command2"}) {
+        QWidget* control = Control<QWidget>(screen, name);
+        const QString text = control->property("text").toString();
+        EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), control->width()) << name;
+    }
+}
+
+TEST_F(UpdateScreenTest, TheFileChoice) {
+    UpdateFileScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto* files = Control<QListWidget>(screen, "File1");
+    auto* folders = Control<QListWidget>(screen, "Dir1");
+    auto* pattern = Control<QComboBox>(screen, "Combo1");
+    auto* chosen = Control<QLineEdit>(screen, "Text1");
+    EXPECT_EQ(Items(files), (QStringList{"OTHER.BIN", "update.bin"}));  // letters of any case
+
+    ClickItem(files, "update.bin");
+    const QString path = QString::fromStdString(this->files.Path()) + "/update.bin";
+    EXPECT_EQ(chosen->text(), path);
+
+    // A colon typed into the pattern goes at once; the caret stays put.
+    pattern->lineEdit()->setFocus();
+    pattern->lineEdit()->setCursorPosition(2);
+    QTest::keyClicks(pattern->lineEdit(), ":");
+    EXPECT_EQ(pattern->currentText(), "*.BIN");
+    EXPECT_EQ(pattern->lineEdit()->cursorPosition(), 2);
+    pattern->lineEdit()->selectAll();
+    QTest::keyClicks(pattern->lineEdit(), "*.txt");
+    EXPECT_EQ(Items(files), (QStringList{"notes.txt"}));
+
+    // Another folder lists its files; the chosen file stays.
+    const auto sub = folders->findItems("sub", Qt::MatchEndsWith);
+    ASSERT_EQ(sub.size(), 1);
+    emit folders->itemActivated(sub[0]);
+    pattern->setEditText("*.BIN");
+    EXPECT_EQ(Items(files), (QStringList{"inner.bin"}));
+    EXPECT_EQ(chosen->text(), path);
+}
+
+TEST_F(UpdateScreenTest, StartWithoutAFileDoesNothingAndCancelSendsNothing) {
+    UpdateFileScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    QTest::mouseClick(Control<QPushButton>(screen, "Command2"), Qt::LeftButton);
+    EXPECT_TRUE(app.messages.shown.empty());
+
+    ClickItem(Control<QListWidget>(screen, "File1"), "update.bin");
+    app.messages.answers = {MessageAnswer::Cancel};
+    QTest::mouseClick(Control<QPushButton>(screen, "Command2"), Qt::LeftButton);
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_TRUE(app.port.writeCalls.empty());
+    EXPECT_TRUE(screen->isVisible());
+}
+
+TEST_F(UpdateScreenTest, OnlyTheCancelButtonTellsOfAnIncompleteUpdate) {
+    app.link.DeviceMode = LinkState::UpdateIncomplete;
+    for (const bool byButton : {true, false}) {
+        app.messages.shown.clear();
+        UpdateFileScreen* screen = Open();
+        ASSERT_NE(screen, nullptr) << byButton;
+        if (byButton) QTest::mouseClick(Control<QPushButton>(screen, "Command1"), Qt::LeftButton);
+        else screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(app.messages.shown.size(), byButton ? 1u : 0u);
+    }
+}
+
+// Command8 works in every mode; after the update the program ends through
+// the main window's close, without the save question.
+TEST_F(UpdateScreenTest, AnUpdateDeliversTheFileAndEndsTheProgram) {
+    for (const int mode : {LinkState::Normal, LinkState::UpdateIncomplete}) {
+        SCOPED_TRACE(mode);
+        app.link.DeviceMode = mode;
+        app.messages.shown.clear();
+        window->show();
+        app.port.Open(1);
+        UpdateFileScreen* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        ClickItem(Control<QListWidget>(screen, "File1"), "update.bin");
+        app.messages.answers = {MessageAnswer::Ok};
+        QTest::mouseClick(Control<QPushButton>(screen, "Command2"), Qt::LeftButton);
+
+        EXPECT_EQ(app.adapter.DownloadedImage(), kFirmware);
+        ASSERT_EQ(app.messages.shown.size(), 2u);
+        EXPECT_EQ(app.messages.shown[1].title, "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ終了");
+        EXPECT_EQ(app.link.DeviceMode, LinkState::UpdateIncomplete);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(app.port.IsOpen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(TopLevel("DLOAD"), nullptr);
+    }
+}
+
+TEST(DownloadWindow, LayoutAndTheLabelsItShows) {
+    SetUpLikeTheProgram();
+    AppHarness app(Adapter());
+    app.port.Open(1);
+    app.link.DeviceMode = LinkState::Normal;
+    DownloadWindow progress(app.context, "/no/such/file.bin");
+    EXPECT_EQ(progress.objectName(), "DL_EXE");
+    EXPECT_EQ(progress.windowTitle(), "バージョンアップ実行中");
+    EXPECT_EQ(progress.size(), QSize(399, 167));  // 5985 x 2505 twips
+    auto* percentage = progress.findChild<QLabel*>("Label1");
+    auto* unit = progress.findChild<QLabel*>("Label2");
+    ASSERT_TRUE(percentage && unit);
+    EXPECT_EQ(unit->text(), "％ 経過");
+    EXPECT_EQ(percentage->alignment() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_LE(QFontMetrics(unit->font()).horizontalAdvance(unit->text()), unit->width());
+    // A vanished file: the read error, nothing sent, the window gone.
+    progress.Run();
+    EXPECT_FALSE(progress.isVisible());
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].text, "ﾌｧｲﾙﾘｰﾄﾞｴﾗｰ");
+    EXPECT_TRUE(app.port.writeCalls.empty());
+    EXPECT_FALSE(app.link.UpdateResult);
+}
+
+}  // namespace
+}  // namespace torva::testing
