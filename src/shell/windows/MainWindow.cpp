@@ -103,7 +103,9 @@ void MainWindow::BuildContent() {
         auto* button = new QPushButton(QString::fromUtf8(entry.caption), content);
         button->setObjectName(QStringLiteral("Command%1").arg(entry.number));
         button->setFont(buttonFont);
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus; the window has no
+        // default button.
+        button->setAutoDefault(true);
         button->setGeometry(TwipsRect(entry.column == 0 ? kLeftColumn : kRightColumn,
                                       kFirstRow + entry.row * kRowPitch, kButtonWidth, kButtonHeight));
         if (entry.number == 6) {

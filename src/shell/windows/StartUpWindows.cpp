@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "shell/windows/Fonts.h"
+#include "shell/windows/OptionGroupTabStops.h"
 #include "shell/windows/Twips.h"
 #include "shell/windows/WindowPlacementQt.h"
 
@@ -70,7 +71,8 @@ PortSelectionWindow::PortSelectionWindow(int failedPort, QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName("Command2");
     cancel->setGeometry(TwipsRect(2760, 2310, 1215, 420));
-    // Neither button is the default: Enter picks nothing by itself.
+    // Neither button is the default: Enter picks nothing by itself, only
+    // the button that has the focus (keyPressEvent).
     for (QPushButton* button : {ok, cancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -93,6 +95,8 @@ PortSelectionWindow::PortSelectionWindow(int failedPort, QWidget* parent)
     PlaceWindow(this);
     const int preselected = failedPort >= 1 && failedPort <= 9 ? failedPort : 1;
     options_[preselected - 1]->setChecked(true);
+    KeepOptionGroupTabStops(this);
+    options_[preselected - 1]->setFocus();
 }
 
 int PortSelectionWindow::Choose() {
@@ -103,6 +107,13 @@ int PortSelectionWindow::Choose() {
 void PortSelectionWindow::keyPressEvent(QKeyEvent* event) {
     // There is no cancel button for Esc: only the buttons and the close box end the choice.
     if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    // Enter presses the button that has the focus, as on the desktop the
+    // layout comes from; elsewhere it does nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
         event->accept();
         return;
     }
