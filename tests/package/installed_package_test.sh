@@ -59,6 +59,10 @@ appstreamcli validate --no-net "$root/$metainfo" >"$scratch/appstream.log" 2>&1 
 grep -qx "Exec=/$launcher" "$root/$entry" || fail "the entry does not start /$launcher"
 grep -qx "Icon=torva-utility" "$root/$entry" || fail "the entry does not name the icon"
 grep -q "<svg" "$root/$icon" || fail "the icon is not an SVG"
+# Task bars find the entry, and so the icon, by the name the program gives
+# (a UTF-16 literal in the program).
+strings -el "$root/usr/bin/torva-utility" | grep -qx "$(basename "$entry" .desktop)" ||
+  fail "the program does not name its entry $(basename "$entry")"
 
 # The user's folder, set up as the README says: a COM1 link to the adapter
 # (here the installed emulator's pseudo-terminal instead of /dev/ttyUSB0).

@@ -40,6 +40,9 @@ void InstallApplicationLook(QApplication& application) {
     QApplication::setStyle(NoButtonIconsStyle(nullptr));
     RegisterIcon();
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/torva-utility.svg")));
+    // Task bars match windows to their menu entry by this name (the entry's
+    // file name without .desktop) and show the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("jp.torva.SettingsUtility"));
 }
 
 }  // namespace torva
