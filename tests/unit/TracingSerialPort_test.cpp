@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/CommandExchange.h"
+#include "exchange/Handshake.h"
+#include "model/AdapterModel.h"
+#include "serial/SerialLink.h"
+#include "serial/TracingSerialPort.h"
+#include "support/LoopbackPort.h"
+#include "support/VirtualClock.h"
+
+namespace torva::testing {
+namespace {
+
+// The emulated adapter behind a traced port; the trace's clock is the
+// virtual one, so every line's time is known.
+struct TracedLink {
+    emulator::AdapterModel adapter;
+    VirtualClock clock;
+    LoopbackPort port{adapter, clock};
+    std::vector<std::string> lines;
+    TracingSerialPort traced{port, [this](std::string_view line) { lines.emplace_back(line); },
+                             [this] { return clock.Elapsed() * 1000.0; }};
+    SerialLink serial{traced, clock};
+    LinkState state;
+    CommandExchange exchange{serial, state};
+};
+
+TEST(TracingSerialPortTest, OneLinePerCommandAndPerAnswerWithTheirTimes) {
+    TracedLink link;
+    ASSERT_TRUE(link.serial.OpenPort(1));
+    ASSERT_TRUE(link.serial.SetPortSpeed(230400));
+    ASSERT_TRUE(Handshake(link.serial, link.state));
+    ASSERT_TRUE(link.exchange.SendCommand("AT$A1=1"));
+    link.traced.Flush();
+
+    // The handshake writes after its 50 ms pause and ends at the second
+    // second of silence (counted from a whole-second start); the next
+    // command again waits 50 ms.
+    const std::vector<std::string> expected = {
+        "0.000 * open COM1",
+        "0.000 * speed 230400",
+        "50.000 > ATI3\\r",
+        "50.000 < ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
+        "2050.000 > AT$A1=1\\r",
+        "2050.000 < AT$A1=1\\r\\r\\nOK\\r\\n",
+    };
+    EXPECT_EQ(link.lines, expected);
+}
+
+TEST(TracingSerialPortTest, EscapesEveryByteThatCouldBreakALine) {
+    EXPECT_EQ(TracingSerialPort::Escape(std::string("a\r\n\\b\0\x1b\x7f\xff", 9)),
+              "a\\r\\n\\\\b\\x00\\x1B\\x7F\\xFF");
+}
+
+TEST(TracingSerialPortTest, FailuresAndClosingAreNoted) {
+    TracedLink link;
+    ASSERT_TRUE(link.serial.OpenPort(1));
+    link.port.failWriteAfterBytes = 2;
+    EXPECT_FALSE(link.serial.WriteBytewise("ATZ\r"));
+    link.serial.ClosePort();
+    ASSERT_EQ(link.lines.size(), 4u);
+    EXPECT_EQ(link.lines[1], "50.000 > ATZ");
+    EXPECT_EQ(link.lines[2], "50.000 * write failed");
+    EXPECT_EQ(link.lines[3], "50.000 * close");
+}
+
+}  // namespace
+}  // namespace torva::testing
