@@ -6,6 +6,19 @@
 
 namespace torva {
 
+int ProbeSpeeds(SerialLink& serial, LinkState& link, std::span<const int> speeds,
+                const std::function<void()>& beforeHandshake) {
+    for (int speed : speeds) {
+        if (!serial.SetPortSpeed(speed)) continue;
+        for (int attempt = 0; attempt < kHandshakesPerSpeed; ++attempt) {
+            if (beforeHandshake) beforeHandshake();
+            // The port keeps the speed at which the adapter answered.
+            if (Handshake(serial, link)) return speed;
+        }
+    }
+    return 0;
+}
+
 StartUp::StartUp(Session& session, DeviceSettings& settings, Messages& messages, StartUpHooks hooks,
                  std::filesystem::path portFileFolder)
     : serial_(session.Serial()),
@@ -22,14 +35,7 @@ bool StartUp::FindAdapter() {
         serial_.ClosePort();
         return false;
     }
-    for (int speed : kStartUpSpeeds) {
-        if (!serial_.SetPortSpeed(speed)) continue;
-        for (int attempt = 0; attempt < kHandshakesPerSpeed; ++attempt) {
-            Call(hooks_.ProcessEvents);
-            // The port keeps the speed at which the adapter answered.
-            if (Handshake(serial_, link_)) return true;
-        }
-    }
+    if (ProbeSpeeds(serial_, link_, kStartUpSpeeds, hooks_.ProcessEvents) != 0) return true;
     serial_.ClosePort();
     return false;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <span>
 
 #include "session/Session.h"
 #include "settings/DeviceSettings.h"
@@ -34,6 +35,13 @@ enum class StartUpOutcome {
 inline constexpr std::array<int, 6> kStartUpSpeeds{230400, 115200, 57600, 38400, 19200, 9600};
 inline constexpr int kHandshakesPerSpeed = 3;
 inline constexpr int kSettingsReadWriteConstantMs = 10000;
+
+// The start-up's speed probing on an open, configured port: each speed in
+// turn, up to kHandshakesPerSpeed handshakes at each, beforeHandshake (may
+// be empty) called before every one. Returns the speed at which the adapter
+// answered, which the port keeps, or 0 when none gave an answer.
+int ProbeSpeeds(SerialLink& serial, LinkState& link, std::span<const int> speeds,
+                const std::function<void()>& beforeHandshake);
 
 // The start-up of the main window: the port from the port file, the speed at
 // which the adapter answers, the settings, and the port selection whenever

@@ -1,0 +1,99 @@
+#include "cli/AdapterConnection.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "cli/CliFailure.h"
+#include "settings/ReadAllSettings.h"
+#include "shell/StartUp.h"
+
+namespace torva::cli {
+
+namespace {
+
+std::FILE* OpenTrace(const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (path == "-") return stderr;
+    std::FILE* file = std::fopen(path.c_str(), "we");
+    if (file == nullptr)
+        throw CliFailure(kBadUsage, "cannot write the trace file " + path + ": " + std::strerror(errno));
+    return file;
+}
+
+// Why a port could not be opened, as far as can be told without opening it.
+std::string WhyNotOpened(const std::string& path) {
+    struct stat status {};
+    if (path.empty()) return "no device stands for it";
+    if (stat(path.c_str(), &status) != 0) return std::string("cannot reach ") + path + ": " + std::strerror(errno);
+    if (!S_ISCHR(status.st_mode)) return path + " is not a serial device";
+    if (access(path.c_str(), R_OK | W_OK) != 0) return std::string("no permission to use ") + path;
+    return path + " is in use by another program";
+}
+
+}  // namespace
+
+AdapterConnection::AdapterConnection(ConnectionOptions options)
+    : options_(std::move(options)),
+      traceFile_(OpenTrace(options_.traceFile)),
+      tracer_(traceFile_ == nullptr ? nullptr
+                                    : std::make_unique<TracingSerialPort>(device_, [file = traceFile_](std::string_view line) {
+                                          std::fwrite(line.data(), 1, line.size(), file);
+                                          std::fputc('\n', file);
+                                          // Line by line: a trace must survive whatever ends the program.
+                                          std::fflush(file);
+                                      })),
+      serial_(tracer_ ? static_cast<SerialPort&>(*tracer_) : device_, clock_),
+      exchange_(serial_, link_) {}
+
+AdapterConnection::~AdapterConnection() {
+    serial_.ClosePort();
+    tracer_.reset();
+    if (traceFile_ != nullptr && traceFile_ != stderr) std::fclose(traceFile_);
+}
+
+void AdapterConnection::Connect() {
+    const PortChoice& port = options_.port;
+    if (tracer_) tracer_->Note("open " + port.name + " (" + port.devicePath + ")");
+    // Opened by path, so a device given directly and a COM name are one case.
+    if (!device_.OpenPath(port.devicePath))
+        throw CliFailure(kPortUnavailable, "cannot open port " + port.name + ": " + WhyNotOpened(port.devicePath));
+    if (!serial_.ConfigurePort())
+        throw CliFailure(kPortUnavailable, "cannot configure port " + port.name + " as a serial line");
+
+    link_.DeviceMode = LinkState::Normal;
+    if (options_.speed != 0) {
+        const std::array<int, 1> only{options_.speed};
+        speed_ = ProbeSpeeds(serial_, link_, only, {});
+    } else {
+        speed_ = ProbeSpeeds(serial_, link_, kStartUpSpeeds, {});
+    }
+    if (speed_ == 0) {
+        serial_.ClosePort();
+        const std::string speeds =
+            options_.speed != 0 ? "at " + std::to_string(options_.speed) + " bit/s" : "at any speed from 230400 to 9600 bit/s";
+        throw CliFailure(kNoAdapter, "no adapter answered on " + port.name + " " + speeds);
+    }
+}
+
+void AdapterConnection::RequireNormalMode() const {
+    if (UpdateIncomplete())
+        throw CliFailure(kUpdateIncomplete,
+                         "the adapter's firmware update is incomplete; only a firmware update can be run");
+}
+
+void AdapterConnection::PrepareForCommands() {
+    if (!serial_.SetPortTimeouts(0, kSettingsReadWriteConstantMs))
+        throw CliFailure(kPortUnavailable, "cannot set the write time-outs of port " + options_.port.name);
+}
+
+void AdapterConnection::ReadSettings() {
+    PrepareForCommands();
+    if (!ReadAllSettings(exchange_, settings_))
+        throw CliFailure(kAdapterRefused, "the adapter did not answer the settings read on " + options_.port.name);
+}
+
+}  // namespace torva::cli

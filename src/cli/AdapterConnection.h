@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/PortChoice.h"
+#include "exchange/CommandExchange.h"
+#include "exchange/LinkState.h"
+#include "serial/Clock.h"
+#include "serial/PosixSerialPort.h"
+#include "serial/SerialLink.h"
+#include "serial/TracingSerialPort.h"
+#include "settings/DeviceSettings.h"
+
+namespace torva::cli {
+
+struct ConnectionOptions {
+    PortChoice port;
+    int speed = 0;           // 0: probe from 230400 down, as the start-up does
+    std::string traceFile;   // empty: no trace; "-": standard error
+};
+
+// The one link torvactl holds to the adapter: the port held exclusively,
+// the speed and answer form found by the start-up's probing, and the
+// settings as the start-up reads them. Failures end the command with their
+// exit status (CliFailure).
+class AdapterConnection {
+public:
+    explicit AdapterConnection(ConnectionOptions options);
+    ~AdapterConnection();
+    AdapterConnection(const AdapterConnection&) = delete;
+    AdapterConnection& operator=(const AdapterConnection&) = delete;
+
+    // Opens the port and runs the handshake at each speed to try. Throws
+    // kPortUnavailable or kNoAdapter.
+    void Connect();
+    // Throws kUpdateIncomplete unless the adapter runs its normal firmware.
+    void RequireNormalMode() const;
+    // The write time-outs the start-up sets once the adapter is found, for
+    // every command after the handshake.
+    void PrepareForCommands();
+    // The full settings read of the start-up; throws kAdapterRefused.
+    void ReadSettings();
+
+    const PortChoice& Port() const { return options_.port; }
+    int Speed() const { return speed_; }
+    LinkState& Link() { return link_; }
+    CommandExchange& Exchange() { return exchange_; }
+    DeviceSettings& Settings() { return settings_; }
+    bool UpdateIncomplete() const { return link_.DeviceMode == LinkState::UpdateIncomplete; }
+
+private:
+    ConnectionOptions options_;
+    std::FILE* traceFile_ = nullptr;
+    PosixSerialPort device_;
+    std::unique_ptr<TracingSerialPort> tracer_;
+    SystemClock clock_;
+    SerialLink serial_;
+    LinkState link_;
+    CommandExchange exchange_;
+    DeviceSettings settings_;
+    int speed_ = 0;
+};
+
+}  // namespace torva::cli

@@ -1,0 +1,47 @@
+#include "cli/PortChoice.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cli/CliFailure.h"
+#include "exchange/LinkState.h"
+#include "serial/PortNames.h"
+#include "shell/PortFile.h"
+
+namespace torva::cli {
+
+namespace {
+
+bool StartsWithCom(const std::string& text) {
+    if (text.size() < 3) return false;
+    std::string prefix = text.substr(0, 3);
+    std::transform(prefix.begin(), prefix.end(), prefix.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return prefix == "COM";
+}
+
+PortChoice ComPort(int number) {
+    const std::string name = "COM" + std::to_string(number);
+    return {name, DevicePathForPort(number)};
+}
+
+}  // namespace
+
+PortChoice ResolvePort(const std::string& option, const std::filesystem::path& portFileFolder) {
+    if (option.empty()) {
+        LinkState link;
+        ReadPortFile(link, portFileFolder);
+        return ComPort(link.PortNumber);
+    }
+    // A name like COM3 is a port number; a path with a slash never is.
+    if (StartsWithCom(option) && option.find('/') == std::string::npos) {
+        const std::string digits = option.substr(3);
+        const bool numeric = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                            [](unsigned char c) { return std::isdigit(c); });
+        if (numeric && digits.size() == 1 && digits != "0") return ComPort(digits[0] - '0');
+        if (numeric) throw CliFailure(kBadUsage, "--port " + option + ": the ports are COM1 to COM9");
+    }
+    return {option, option};
+}
+
+}  // namespace torva::cli

@@ -1,0 +1,77 @@
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/CliFailure.h"
+#include "cli/Commands.h"
+#include "cli/SettingCatalogue.h"
+#include "cli/SettingsOutput.h"
+#include "exchange/AnswerValue.h"
+#include "settings/ReadAllSettings.h"
+
+namespace torva::cli {
+
+namespace {
+
+// The handshake recognised exactly this text when the update is incomplete.
+constexpr const char* kIncompleteVersionText = "ROM Version V0.00";
+
+std::string Identification(AdapterConnection& connection, const std::string& query) {
+    std::string answer;
+    if (!connection.Exchange().QueryCommand(query, answer))
+        throw CliFailure(kAdapterRefused, "the adapter did not answer " + query);
+    const auto value = ValueCut(answer, query + " = ");
+    if (!value) throw CliFailure(kAdapterRefused, "the adapter's answer to " + query + " is cut short");
+    return *value;
+}
+
+}  // namespace
+
+int RunProbe(const GlobalOptions& options) {
+    AdapterConnection connection(ConnectionFrom(options));
+    connection.Connect();
+    const LinkState& link = connection.Link();
+
+    // With the update incomplete only the handshake is made, as the
+    // utility does then; its version text is known from the handshake.
+    std::string version = kIncompleteVersionText;
+    std::string product;
+    float firmware = 0.0f;
+    if (!connection.UpdateIncomplete()) {
+        version = Identification(connection, "ATI3");
+        product = Identification(connection, "ATI4");
+        firmware = VersionFromInfoText(version).value_or(0.0f);
+    }
+    // The handshake does not look at the result code of an adapter in that state.
+    const std::string codes =
+        connection.UpdateIncomplete() ? "unknown" : (link.VerboseCodes ? "words" : "digits");
+    const std::string mode = connection.UpdateIncomplete() ? "update-incomplete" : "normal";
+
+    if (options.json) {
+        Json out = {
+            {"port", connection.Port().name},
+            {"device", connection.Port().devicePath},
+            {"speed", connection.Speed()},
+            {"echo", link.EchoOn},
+            {"result-codes", codes},
+            {"version", version},
+            {"firmware", FirmwareText(firmware)},
+            {"product", connection.UpdateIncomplete() ? Json(nullptr) : Json(product)},
+            {"mode", mode},
+        };
+        std::cout << out.dump(2) << '\n';
+    } else {
+        std::cout << "port = " << connection.Port().name << '\n'
+                  << "device = " << connection.Port().devicePath << '\n'
+                  << "speed = " << connection.Speed() << '\n'
+                  << "echo = " << (link.EchoOn ? "on" : "off") << '\n'
+                  << "result-codes = " << codes << '\n'
+                  << "version = " << version << '\n'
+                  << "firmware = " << FirmwareText(firmware) << '\n'
+                  << "product = " << product << '\n'
+                  << "mode = " << mode << '\n';
+    }
+    return kDone;
+}
+
+}  // namespace torva::cli

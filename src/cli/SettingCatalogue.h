@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "settings/DeviceSettings.h"
+
+namespace torva::cli {
+
+// What kind of value a setting takes on the command line and in a backup.
+enum class SettingKind {
+    Choice,  // one of a few words
+    Switch,  // true or false
+    Number,  // a whole number from a range or a list
+    Digits,  // a digit text up to a maximum length (addresses)
+};
+
+// A value as torvactl shows and takes it: a word or digit text, a switch,
+// or a number. A choice the adapter holds outside its words is shown as
+// the adapter's own number.
+using SettingValue = std::variant<std::string, bool, long>;
+
+struct ChoiceWord {
+    std::string word;
+    int raw;                 // the adapter's number
+    float firmware = 0.0f;   // the firmware from which the value exists
+    std::string meaning;
+};
+
+// One setting of the adapter under a stable, documented name. The name
+// maps onto fields of DeviceSettings with the screens' meanings: the
+// inverted incoming flags and call rejection read as what they mean.
+struct SettingDefinition {
+    std::string name;
+    SettingKind kind = SettingKind::Choice;
+    std::string meaning;
+    float firmware = 0.0f;  // 0: every firmware; else from this version on
+
+    std::vector<ChoiceWord> choices;  // Choice
+    bool inverted = false;            // Switch: the adapter's 0 means true
+    std::vector<int> numbers;         // Number: the allowed values in order...
+    int minimum = 0, maximum = 0;     // ...or, when empty, this range
+    std::size_t maxDigits = 0;        // Digits
+
+    // The adapter's own value(s) as they stand in DeviceSettings.
+    std::function<std::string(const DeviceSettings&)> rawText;
+    std::function<SettingValue(const DeviceSettings&)> read;
+    // Stores a value that Check has accepted.
+    std::function<void(DeviceSettings&, const SettingValue&)> write;
+    // Names that go out in the same command as this one (an address and
+    // its subaddress).
+    std::string partner;
+};
+
+// Every setting, in the order the settings screens and the read keep them.
+const std::vector<SettingDefinition>& SettingCatalogue();
+
+// The setting of that exact name, or nothing.
+const SettingDefinition* FindSetting(const std::string& name);
+
+// The settings a name selects: the exact name, or every setting under a
+// group prefix ("tel1", "speed-dial.tel2"). Empty for an unknown name.
+std::vector<const SettingDefinition*> SelectSettings(const std::string& nameOrGroup);
+
+// A value from command-line text; on failure the reason, naming the
+// setting and the value, in error.
+std::optional<SettingValue> ParseValue(const SettingDefinition& setting, const std::string& text, std::string& error);
+
+// Whether a value exists for the setting at all and on the given firmware
+// (0: firmware not yet known); the reason in error.
+bool CheckValue(const SettingDefinition& setting, const SettingValue& value, std::string& error);
+bool AvailableOn(const SettingDefinition& setting, const SettingValue& value, float firmware, std::string& error);
+
+// Text of a value, as "show" prints it.
+std::string FormatValue(const SettingValue& value);
+// The allowed values, as "names" lists them.
+std::string DescribeValues(const SettingDefinition& setting);
+// The firmware text of a gate ("1.20").
+std::string FirmwareText(float version);
+
+}  // namespace torva::cli

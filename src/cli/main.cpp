@@ -1,0 +1,123 @@
+// torvactl: the adapter's settings, charges and records from the command line.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/CliFailure.h"
+#include "cli/Commands.h"
+
+using namespace torva::cli;
+
+namespace {
+
+constexpr const char* kDescription =
+    "torvactl talks to the TORVA ISDN terminal adapter over its serial port: it finds the adapter, "
+    "shows, sets, backs up and restores its settings, reads and clears its call charges and "
+    "communication records, resets it to its factory values and stores its settings.";
+
+constexpr const char* kFooter =
+    "Exit status: 0 done; 1 the adapter refused or did not answer a command; 2 wrong usage, a bad value "
+    "or file (nothing sent); 3 the port cannot be opened or is in use; 4 no adapter found; 5 the "
+    "adapter's firmware update is incomplete (only a firmware update can be run).";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app(kDescription, "torvactl");
+    app.footer(kFooter);
+    app.require_subcommand(1);
+    // Global options may also stand after the command: torvactl show --json.
+    app.fallthrough();
+
+    GlobalOptions options;
+    app.add_option("--port", options.port,
+                   "COM1 to COM9 (an entry of that name in the current directory, else /dev/ttyS0 to "
+                   "/dev/ttyS8) or a device path; default: the port in COMPORT.DAT, else COM1")
+        ->type_name("COMn|DEVICE");
+    app.add_option("--speed", options.speed,
+                   "auto: probe 230400, 115200, 57600, 38400, 19200, 9600 in turn; or only the given speed")
+        ->type_name("auto|BPS")
+        ->default_str("auto");
+    app.add_flag("--json", options.json, "print JSON instead of name = value lines");
+    app.add_option("--trace", options.trace,
+                   "write every byte on the wire, both ways, with times in milliseconds, to FILE (- for "
+                   "standard error)")
+        ->type_name("FILE");
+    app.add_flag("-y,--yes", options.yes, "confirm erasing, resetting and restoring without asking");
+
+    int status = kDone;
+    std::vector<std::string> names;
+    std::vector<std::string> assignments;
+    std::string file;
+    bool raw = false;
+    bool dryRun = false;
+    bool clear = false;
+
+    auto* probe = app.add_subcommand("probe", "find the adapter; print port, speed, echo, result codes, version, "
+                                              "firmware, product and mode");
+    probe->callback([&] { status = RunProbe(options); });
+
+    auto* namesCommand = app.add_subcommand("names", "list every setting's name, type, values and firmware");
+    namesCommand->callback([&] { status = RunNames(options); });
+
+    auto* show = app.add_subcommand("show", "read every setting (or those named) and print name = value lines");
+    show->add_option("NAME", names, "a setting or a group such as tel1 or speed-dial.tel2");
+    show->add_flag("--raw", raw, "the adapter's own numbers instead of words");
+    show->callback([&] { status = RunShow(options, names, raw); });
+
+    auto* set = app.add_subcommand("set", "check every value, then send the commands the settings screens send "
+                                          "for the settings named");
+    set->add_option("NAME=VALUE", assignments, "a setting and its new value")->required();
+    set->callback([&] { status = RunSet(options, assignments); });
+
+    auto* backup = app.add_subcommand("backup", "write every setting to a JSON file");
+    backup->add_option("FILE", file, "the backup file to write")->required();
+    backup->callback([&] { status = RunBackup(options, file); });
+
+    auto* restore = app.add_subcommand("restore", "print how the adapter differs from a backup, then send the "
+                                                  "commands for what differs");
+    restore->add_option("FILE", file, "a backup file")->required();
+    restore->add_flag("--dry-run", dryRun, "stop after printing the differences");
+    restore->callback([&] { status = RunRestore(options, file, dryRun); });
+
+    auto* diff = app.add_subcommand("diff", "print how the adapter differs from a backup");
+    diff->add_option("FILE", file, "a backup file")->required();
+    diff->add_flag("--raw", raw, "the adapter's own numbers instead of words");
+    diff->callback([&] { status = RunDiff(options, file, raw); });
+
+    auto* charges = app.add_subcommand("charges", "print the call charges of each port and their total");
+    charges->add_flag("--clear", clear, "clear the accumulated charges in the adapter, then read them again");
+    charges->callback([&] { status = RunCharges(options, clear); });
+
+    auto* records = app.add_subcommand("records", "print the communication records");
+    records->add_flag("--clear", clear, "erase the communication records in the adapter");
+    records->callback([&] { status = RunRecords(options, clear); });
+
+    auto* reset = app.add_subcommand("reset", "reset the adapter to its factory values, then find it and read "
+                                              "its settings again");
+    reset->callback([&] { status = RunReset(options); });
+
+    auto* save = app.add_subcommand("save", "store the working settings in the adapter's non-volatile memory");
+    save->callback([&] { status = RunSave(options); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return kDone;
+    } catch (const CLI::CallForAllHelp&) {
+        std::cout << app.help("", CLI::AppFormatMode::All);
+        return kDone;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "torvactl: " << error.what() << " (torvactl --help)\n";
+        return kBadUsage;
+    } catch (const CliFailure& failure) {
+        std::cout.flush();
+        std::cerr << "torvactl: " << failure.what() << '\n';
+        return failure.Status();
+    }
+    return status;
+}
