@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace torva::testing {
+
+// What a finished program left behind.
+struct ProcessResult {
+    int exitStatus = -1;  // -1: it did not end normally (signal, time limit)
+    std::string out;      // standard output
+    std::string err;      // standard error
+};
+
+// Runs a program to its end in the given directory, standard input from
+// /dev/null, and takes what it wrote. A program still running after
+// limitSeconds is killed.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
+                         double limitSeconds = 120.0);
+
+}  // namespace torva::testing
