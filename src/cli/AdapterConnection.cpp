@@ -46,37 +46,39 @@ AdapterConnection::AdapterConnection(ConnectionOptions options)
                                           // Line by line: a trace must survive whatever ends the program.
                                           std::fflush(file);
                                       })),
-      serial_(tracer_ ? static_cast<SerialPort&>(*tracer_) : device_, clock_),
-      exchange_(serial_, link_) {}
+      session_(tracer_ ? static_cast<SerialPort&>(*tracer_) : device_, clock_) {}
 
 AdapterConnection::~AdapterConnection() {
-    serial_.ClosePort();
+    session_.Serial().ClosePort();
     tracer_.reset();
     if (traceFile_ != nullptr && traceFile_ != stderr) std::fclose(traceFile_);
 }
 
 void AdapterConnection::Connect() {
     const PortChoice& port = options_.port;
+    SerialLink& serial = session_.Serial();
+    LinkState& link = session_.State();
     if (tracer_) tracer_->Note("open " + port.name + " (" + port.devicePath + ")");
     // Opened by path, so a device given directly and a COM name are one case.
     if (!device_.OpenPath(port.devicePath))
         throw CliFailure(kPortUnavailable, "cannot open port " + port.name + ": " + WhyNotOpened(port.devicePath));
-    if (!serial_.ConfigurePort())
+    if (!serial.ConfigurePort())
         throw CliFailure(kPortUnavailable, "cannot configure port " + port.name + " as a serial line");
 
-    link_.DeviceMode = LinkState::Normal;
+    link.DeviceMode = LinkState::Normal;
     if (options_.speed != 0) {
         const std::array<int, 1> only{options_.speed};
-        speed_ = ProbeSpeeds(serial_, link_, only, {});
+        speed_ = ProbeSpeeds(serial, link, only, {});
     } else {
-        speed_ = ProbeSpeeds(serial_, link_, kStartUpSpeeds, {});
+        speed_ = ProbeSpeeds(serial, link, kStartUpSpeeds, {});
     }
     if (speed_ == 0) {
-        serial_.ClosePort();
+        serial.ClosePort();
         const std::string speeds =
             options_.speed != 0 ? "at " + std::to_string(options_.speed) + " bit/s" : "at any speed from 230400 to 9600 bit/s";
         throw CliFailure(kNoAdapter, "no adapter answered on " + port.name + " " + speeds);
     }
+    updateIncomplete_ = link.DeviceMode == LinkState::UpdateIncomplete;
 }
 
 void AdapterConnection::RequireNormalMode() const {
@@ -86,13 +88,13 @@ void AdapterConnection::RequireNormalMode() const {
 }
 
 void AdapterConnection::PrepareForCommands() {
-    if (!serial_.SetPortTimeouts(0, kSettingsReadWriteConstantMs))
+    if (!session_.Serial().SetPortTimeouts(0, kSettingsReadWriteConstantMs))
         throw CliFailure(kPortUnavailable, "cannot set the write time-outs of port " + options_.port.name);
 }
 
 void AdapterConnection::ReadSettings() {
     PrepareForCommands();
-    if (!ReadAllSettings(exchange_, settings_))
+    if (!ReadAllSettings(session_.Exchange(), settings_))
         throw CliFailure(kAdapterRefused, "the adapter did not answer the settings read on " + options_.port.name);
 }
 

@@ -6,12 +6,9 @@
 #include <string>
 
 #include "cli/PortChoice.h"
-#include "exchange/CommandExchange.h"
-#include "exchange/LinkState.h"
-#include "serial/Clock.h"
 #include "serial/PosixSerialPort.h"
-#include "serial/SerialLink.h"
 #include "serial/TracingSerialPort.h"
+#include "session/Session.h"
 #include "settings/DeviceSettings.h"
 
 namespace torva::cli {
@@ -46,10 +43,11 @@ public:
 
     const PortChoice& Port() const { return options_.port; }
     int Speed() const { return speed_; }
-    LinkState& Link() { return link_; }
-    CommandExchange& Exchange() { return exchange_; }
+    LinkState& Link() { return session_.State(); }
+    CommandExchange& Exchange() { return session_.Exchange(); }
+    Session& GetSession() { return session_; }
     DeviceSettings& Settings() { return settings_; }
-    bool UpdateIncomplete() const { return link_.DeviceMode == LinkState::UpdateIncomplete; }
+    bool UpdateIncomplete() const { return updateIncomplete_; }
 
 private:
     ConnectionOptions options_;
@@ -57,10 +55,9 @@ private:
     PosixSerialPort device_;
     std::unique_ptr<TracingSerialPort> tracer_;
     SystemClock clock_;
-    SerialLink serial_;
-    LinkState link_;
-    CommandExchange exchange_;
+    Session session_;
     DeviceSettings settings_;
+    bool updateIncomplete_ = false;
     int speed_ = 0;
 };
 

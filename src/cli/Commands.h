@@ -12,6 +12,10 @@ namespace torva::cli {
 int RunProbe(const GlobalOptions& options);
 int RunNames(const GlobalOptions& options);
 int RunShow(const GlobalOptions& options, const std::vector<std::string>& names, bool raw);
+int RunSet(const GlobalOptions& options, const std::vector<std::string>& assignments);
+int RunBackup(const GlobalOptions& options, const std::string& file);
+int RunRestore(const GlobalOptions& options, const std::string& file, bool dryRun);
+int RunDiff(const GlobalOptions& options, const std::string& file, bool raw);
 int RunReset(const GlobalOptions& options);
 int RunSave(const GlobalOptions& options);
 

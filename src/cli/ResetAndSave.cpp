@@ -43,7 +43,7 @@ int RunReset(const GlobalOptions& options) {
         return kDone;
     }
     AnsweringMessages messages(MessageAnswer::Ok);
-    switch (RunFactoryReset(connection.Exchange(), connection.Settings(), messages)) {
+    switch (RunFactoryReset(connection.GetSession(), connection.Settings(), messages)) {
     case FactoryResetResult::Done: break;
     case FactoryResetResult::CommandRefused:
         throw CliFailure(kAdapterRefused, "the adapter refused the factory reset AT&F; nothing was reset");
@@ -64,7 +64,7 @@ int RunSave(const GlobalOptions& options) {
     connection.PrepareForCommands();
     // The exit of the utility with its save question answered Yes.
     AnsweringMessages messages(MessageAnswer::Yes);
-    HandleCloseRequest(connection.Exchange(), messages);
+    HandleCloseRequest(connection.GetSession(), messages);
     if (messages.errorsShown != 0)
         throw CliFailure(kAdapterRefused, "the adapter refused AT$S; its non-volatile memory keeps what it had");
     std::cout << "sent AT$S\n";

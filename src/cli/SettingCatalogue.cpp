@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "screens/ScreenTables.h"
+
 namespace torva::cli {
 
 namespace {
 
-using IntField = std::function<std::int16_t&(DeviceSettings&)>;
-using TextField = std::function<std::string&(DeviceSettings&)>;
+using IntField = NumberField;
 
 // The adapter's registers hold a byte; a backup may carry any of them.
 constexpr long kMaxRaw = 255;
@@ -17,28 +18,77 @@ std::int16_t Get(const IntField& field, const DeviceSettings& settings) {
     return field(const_cast<DeviceSettings&>(settings));
 }
 
-SettingDefinition IntSetting(std::string name, SettingKind kind, std::string meaning, IntField field,
-                             float firmware) {
+// The seven screens' tables, kept for the life of the program: the
+// catalogue points into them.
+const std::vector<std::pair<std::string, ScreenTable>>& Tables() {
+    static const auto tables = [] {
+        std::vector<std::pair<std::string, ScreenTable>> all;
+        for (const std::string& screen : SettingsScreenNames()) all.emplace_back(screen, *ScreenTableOf(screen));
+        return all;
+    }();
+    return tables;
+}
+
+// "SpeedDial(1,7)": the field's name and its indices.
+struct FieldName {
+    std::string base;
+    std::vector<int> index;
+};
+
+FieldName ParseField(const std::string& field) {
+    FieldName name;
+    const auto open = field.find('(');
+    name.base = field.substr(0, open);
+    if (open == std::string::npos) return name;
+    std::size_t at = open + 1;
+    while (at < field.size() && field[at] != ')') {
+        std::size_t used = 0;
+        name.index.push_back(std::stoi(field.substr(at), &used));
+        at += used;
+        if (at < field.size() && field[at] == ',') ++at;
+    }
+    return name;
+}
+
+SettingDefinition Bound(std::string name, SettingKind kind, std::string meaning, const std::string& screen,
+                        std::vector<const Binding*> rows) {
     SettingDefinition s;
     s.name = std::move(name);
     s.kind = kind;
     s.meaning = std::move(meaning);
-    s.firmware = firmware;
-    s.rawText = [field](const DeviceSettings& d) { return std::to_string(Get(field, d)); };
+    s.screen = screen;
+    s.firmware = rows.front()->gated ? kExtendedFirmware : 0.0f;
+    s.rows = std::move(rows);
     return s;
 }
 
-SettingDefinition Choice(std::string name, std::string meaning, IntField field, std::vector<ChoiceWord> words,
-                         float firmware = 0.0f) {
-    SettingDefinition s = IntSetting(std::move(name), SettingKind::Choice, std::move(meaning), field, firmware);
+SettingDefinition IntSetting(std::string name, SettingKind kind, std::string meaning, const std::string& screen,
+                             const Binding& row) {
+    SettingDefinition s = Bound(std::move(name), kind, std::move(meaning), screen, {&row});
+    s.rawText = [field = row.number](const DeviceSettings& d) { return std::to_string(Get(field, d)); };
+    return s;
+}
+
+// A value the screen greys out below firmware 1.2 (a button of the group).
+float ValueFirmware(const ScreenTable& table, const Binding& row, int raw) {
+    const std::string button = row.control + "(" + std::to_string(raw) + ")";
+    for (const GatedControl& gated : table.gatedControls)
+        if (gated.name == button) return kExtendedFirmware;
+    return 0.0f;
+}
+
+SettingDefinition Choice(std::string name, std::string meaning, const std::string& screen, const ScreenTable& table,
+                         const Binding& row, std::vector<ChoiceWord> words) {
+    SettingDefinition s = IntSetting(std::move(name), SettingKind::Choice, std::move(meaning), screen, row);
+    for (ChoiceWord& word : words) word.firmware = ValueFirmware(table, row, word.raw);
     s.choices = std::move(words);
-    s.read = [field, choices = s.choices](const DeviceSettings& d) -> SettingValue {
+    s.read = [field = row.number, choices = s.choices](const DeviceSettings& d) -> SettingValue {
         const int raw = Get(field, d);
         for (const ChoiceWord& c : choices)
             if (c.raw == raw) return c.word;
         return static_cast<long>(raw);
     };
-    s.write = [field, choices = s.choices](DeviceSettings& d, const SettingValue& v) {
+    s.write = [field = row.number, choices = s.choices](DeviceSettings& d, const SettingValue& v) {
         if (const auto* raw = std::get_if<long>(&v)) {
             field(d) = static_cast<std::int16_t>(*raw);
             return;
@@ -49,18 +99,18 @@ SettingDefinition Choice(std::string name, std::string meaning, IntField field, 
     return s;
 }
 
-SettingDefinition Switch(std::string name, std::string meaning, IntField field, bool inverted = false,
-                         float firmware = 0.0f) {
-    SettingDefinition s = IntSetting(std::move(name), SettingKind::Switch, std::move(meaning), field, firmware);
+SettingDefinition Switch(std::string name, std::string meaning, const std::string& screen, const Binding& row,
+                         bool inverted = false) {
+    SettingDefinition s = IntSetting(std::move(name), SettingKind::Switch, std::move(meaning), screen, row);
     s.inverted = inverted;
     const int rawTrue = inverted ? 0 : 1;
-    s.read = [field, rawTrue](const DeviceSettings& d) -> SettingValue {
+    s.read = [field = row.number, rawTrue](const DeviceSettings& d) -> SettingValue {
         const int raw = Get(field, d);
         if (raw == rawTrue) return true;
         if (raw == 1 - rawTrue) return false;
         return static_cast<long>(raw);
     };
-    s.write = [field, rawTrue](DeviceSettings& d, const SettingValue& v) {
+    s.write = [field = row.number, rawTrue](DeviceSettings& d, const SettingValue& v) {
         if (const auto* raw = std::get_if<long>(&v)) {
             field(d) = static_cast<std::int16_t>(*raw);
         } else {
@@ -70,221 +120,202 @@ SettingDefinition Switch(std::string name, std::string meaning, IntField field, 
     return s;
 }
 
-SettingDefinition Number(std::string name, std::string meaning, IntField field, int minimum, int maximum,
-                         std::vector<int> list = {}, float firmware = 0.0f) {
-    SettingDefinition s = IntSetting(std::move(name), SettingKind::Number, std::move(meaning), field, firmware);
-    s.minimum = minimum;
-    s.maximum = maximum;
-    s.numbers = std::move(list);
-    s.read = [field](const DeviceSettings& d) -> SettingValue { return static_cast<long>(Get(field, d)); };
-    s.write = [field](DeviceSettings& d, const SettingValue& v) {
+// A number from the screen's list, or typed up to the screen's largest.
+SettingDefinition Number(std::string name, std::string meaning, const std::string& screen, const Binding& row) {
+    SettingDefinition s = IntSetting(std::move(name), SettingKind::Number, std::move(meaning), screen, row);
+    for (const std::string& item : row.items) s.numbers.push_back(std::stoi(item));
+    s.minimum = 0;
+    s.maximum = row.largestNumber.value_or(0);
+    s.read = [field = row.number](const DeviceSettings& d) -> SettingValue {
+        return static_cast<long>(Get(field, d));
+    };
+    s.write = [field = row.number](DeviceSettings& d, const SettingValue& v) {
         field(d) = static_cast<std::int16_t>(std::get<long>(v));
     };
     return s;
 }
 
-SettingDefinition Digits(std::string name, std::string meaning, TextField field, std::size_t maxDigits,
-                         std::string partner = {}, float firmware = 0.0f) {
-    SettingDefinition s;
-    s.name = std::move(name);
-    s.kind = SettingKind::Digits;
-    s.meaning = std::move(meaning);
-    s.firmware = firmware;
+SettingDefinition Digits(std::string name, std::string meaning, const std::string& screen, const Binding& row,
+                         TextField field, std::size_t maxDigits) {
+    SettingDefinition s = Bound(std::move(name), SettingKind::Digits, std::move(meaning), screen, {&row});
     s.maxDigits = maxDigits;
-    s.partner = std::move(partner);
     s.rawText = [field](const DeviceSettings& d) { return field(const_cast<DeviceSettings&>(d)); };
     s.read = [field](const DeviceSettings& d) -> SettingValue { return field(const_cast<DeviceSettings&>(d)); };
     s.write = [field](DeviceSettings& d, const SettingValue& v) { field(d) = std::get<std::string>(v); };
     return s;
 }
 
-// Address and subaddress of one entry: one command carries both.
+constexpr std::size_t kAddressDigits = 32;
+constexpr std::size_t kSubaddressDigits = 19;
+
+// An address and its subaddress: two names, one row, one command.
 void AddressPair(std::vector<SettingDefinition>& all, const std::string& prefix, const std::string& what,
-                 const std::string& addressName, const std::string& subaddressName,
-                 std::function<AddressEntry&(DeviceSettings&)> entry, float firmware = 0.0f) {
-    all.push_back(Digits(prefix + addressName, what + " address",
-                         [entry](DeviceSettings& d) -> std::string& { return entry(d).Address; }, 32,
-                         prefix + subaddressName, firmware));
-    all.push_back(Digits(prefix + subaddressName, what + " subaddress",
-                         [entry](DeviceSettings& d) -> std::string& { return entry(d).Subaddress; }, 19,
-                         prefix + addressName, firmware));
+                 const std::string& screen, const Binding& row, const char* address = "address",
+                 const char* subaddress = "subaddress") {
+    SettingDefinition first = Digits(prefix + address, what + " address", screen, row, row.text, kAddressDigits);
+    SettingDefinition second =
+        Digits(prefix + subaddress, what + " subaddress", screen, row, row.subaddress, kSubaddressDigits);
+    first.partner = second.name;
+    second.partner = first.name;
+    second.isSubaddress = true;
+    first.subaddressNeedsAddress = second.subaddressNeedsAddress = row.subaddressNeedsAddress;
+    all.push_back(std::move(first));
+    all.push_back(std::move(second));
 }
 
 std::string TelName(int port) { return "tel" + std::to_string(port); }
 std::string PortName(int portIndex) { return portIndex == 0 ? "data" : TelName(portIndex); }
-std::string PortMeaning(int portIndex) { return portIndex == 0 ? "data port" : "TEL" + std::to_string(portIndex) + " port"; }
+std::string PortMeaning(int portIndex) {
+    return portIndex == 0 ? "data port" : "TEL" + std::to_string(portIndex) + " port";
+}
+std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
-// The data port throughput BOD choice stands for two fields: the screen
-// shows them as one choice and sends them together.
-SettingDefinition ThroughputChoice() {
-    SettingDefinition s;
-    s.name = "data.throughput-bod";
-    s.kind = SettingKind::Choice;
-    s.meaning = "data port throughput bandwidth on demand, with or without BACP";
-    s.firmware = kExtendedFirmware;
+// The throughput group: one choice of three standing for two rows, sent together.
+SettingDefinition ThroughputChoice(const std::string& screen, const Binding& bacp, const Binding& bod) {
+    SettingDefinition s = Bound("data.throughput-bod", SettingKind::Choice,
+                                "data port throughput bandwidth on demand, with or without BACP", screen, {&bacp, &bod});
     s.choices = {{"off", 0, 0, "not used (BACP keeps its value)"},
                  {"on", 1, 0, "used, without BACP"},
                  {"on-bacp", 2, 0, "used, with BACP"}};
-    s.rawText = [](const DeviceSettings& d) {
-        return std::to_string(d.ThroughputBod) + "/" + std::to_string(d.BacpOn);
+    const NumberField b = bacp.number;
+    const NumberField t = bod.number;
+    s.rawText = [b, t](const DeviceSettings& d) { return std::to_string(Get(t, d)) + "/" + std::to_string(Get(b, d)); };
+    s.read = [b, t](const DeviceSettings& d) -> SettingValue {
+        if (Get(t, d) == 0) return std::string("off");
+        if (Get(t, d) == 1 && Get(b, d) == 0) return std::string("on");
+        if (Get(t, d) == 1 && Get(b, d) == 1) return std::string("on-bacp");
+        return static_cast<long>(Get(t, d));
     };
-    s.read = [](const DeviceSettings& d) -> SettingValue {
-        if (d.ThroughputBod == 0) return std::string("off");
-        if (d.ThroughputBod == 1 && d.BacpOn == 0) return std::string("on");
-        if (d.ThroughputBod == 1 && d.BacpOn == 1) return std::string("on-bacp");
-        return static_cast<long>(d.ThroughputBod);
-    };
-    s.write = [](DeviceSettings& d, const SettingValue& v) {
+    s.write = [b, t](DeviceSettings& d, const SettingValue& v) {
         if (const auto* raw = std::get_if<long>(&v)) {
-            d.ThroughputBod = static_cast<std::int16_t>(*raw);
+            t(d) = static_cast<std::int16_t>(*raw);
             return;
         }
         const std::string& word = std::get<std::string>(v);
         if (word == "off") {
-            d.ThroughputBod = 0;  // BACP stays as it is, as on the screen
+            t(d) = 0;  // BACP keeps its value, as on the screen
         } else {
-            d.ThroughputBod = 1;
-            d.BacpOn = word == "on-bacp" ? 1 : 0;
+            t(d) = 1;
+            b(d) = word == "on-bacp" ? 1 : 0;
         }
     };
     return s;
 }
 
-std::vector<SettingDefinition> MakeCatalogue() {
-    std::vector<SettingDefinition> all;
-    const float gate = kExtendedFirmware;
+// Names the settings of one screen, row by row.
+void NameRows(std::vector<SettingDefinition>& all, const std::string& screen, const ScreenTable& table) {
+    const Binding* bacp = nullptr;
+    for (const Binding& row : table.rows) {
+        const FieldName field = ParseField(row.field);
+        const std::string& f = field.base;
+        const int i = field.index.empty() ? 0 : field.index.front();
+        const std::string tel = TelName(i) + ".";
+        const std::string ofPort = " of the " + PortMeaning(i);
 
-    // Port common settings: caller number notification, then the incoming flags.
-    for (const int port : {0, 1, 2}) {
-        all.push_back(Choice(PortName(port) + ".caller-id", "caller number notification of the " + PortMeaning(port),
-                             [port](DeviceSettings& d) -> std::int16_t& { return d.CallerIdNotify[port]; },
-                             {{"withhold", 0, 0, "do not notify"},
-                              {"notify", 1, 0, "notify"},
-                              {"subscription", 2, 0, "as the line subscription says"}}));
-    }
-    const auto noSubaddr = [](int port) -> IntField {
-        if (port == 0) return [](DeviceSettings& d) -> std::int16_t& { return d.DataNoSubaddrIncoming; };
-        return [port](DeviceSettings& d) -> std::int16_t& { return d.TelNoSubaddrIncoming[port]; };
-    };
-    const auto global = [](int port) -> IntField {
-        if (port == 0) return [](DeviceSettings& d) -> std::int16_t& { return d.DataGlobalIncoming; };
-        return [port](DeviceSettings& d) -> std::int16_t& { return d.TelGlobalIncoming[port]; };
-    };
-    for (const int port : {1, 2, 0})
-        all.push_back(Switch(PortName(port) + ".accept-without-subaddress",
-                             "the " + PortMeaning(port) + " accepts incoming calls without a subaddress",
-                             noSubaddr(port), true));
-    for (const int port : {1, 2, 0})
-        all.push_back(Switch(PortName(port) + ".accept-global-incoming",
-                             "the " + PortMeaning(port) + " accepts calls in global incoming selection", global(port),
-                             true));
-
-    // TEL port settings.
-    for (const int port : {1, 2}) {
-        const std::string p = TelName(port) + ".";
-        const std::string m = " of the " + PortMeaning(port);
-        const auto field = [port](PerTelPort<std::int16_t> DeviceSettings::*array) -> IntField {
-            return [port, array](DeviceSettings& d) -> std::int16_t& { return (d.*array)[port]; };
-        };
-        all.push_back(Choice(p + "class", "communication class" + m, field(&DeviceSettings::TelClass),
-                             {{"phone", 0, 0, "telephone"}, {"fax", 1, 0, "fax"}, {"none", 2, 0, "none"}}));
-        all.push_back(Switch(p + "distinctive-incoming", "distinctive (identified) incoming" + m,
-                             field(&DeviceSettings::TelIdentIncoming)));
-        all.push_back(Choice(p + "volume", "receiver volume" + m, field(&DeviceSettings::TelVolume),
-                             {{"low", 0, 0, "low"}, {"standard", 1, 0, "standard"}}));
-        all.push_back(Choice(p + "ring-signal", "ring signal" + m, field(&DeviceSettings::TelRingSignal),
-                             {{"signal-1", 0, 0, "ring signal 1"}, {"signal-2", 1, 0, "ring signal 2"}}));
-        all.push_back(Choice(p + "call-waiting", "call waiting" + m, field(&DeviceSettings::TelCallWaiting),
-                             {{"off", 0, 0, "not used"},
-                              {"emulated", 1, 0, "call waiting emulated by the adapter"},
-                              {"network", 2, gate, "the network's call waiting service"}}));
-        all.push_back(Switch(p + "reject-calls", "incoming call rejection" + m, field(&DeviceSettings::TelCallReject),
-                             true));
-        all.push_back(Digits(p + "own-address", "own address" + m,
-                             [port](DeviceSettings& d) -> std::string& { return d.SelfAddress[port]; }, 32,
-                             p + "own-subaddress"));
-        all.push_back(Digits(p + "own-subaddress", "own subaddress" + m,
-                             [port](DeviceSettings& d) -> std::string& { return d.SelfSubaddress[port]; }, 19,
-                             p + "own-address"));
-    }
-
-    // TEL1/2 common settings and call forwarding.
-    all.push_back(Choice("tel1.power-failure-ring", "how TEL1 rings during a power failure",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.PowerFailRing; },
-                         {{"buzzer", 0, 0, "the adapter's buzzer rings"}, {"ringer", 1, 0, "the telephone rings"}}));
-    all.push_back(Choice("tel.priority-port", "priority incoming port",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.PriorityPort; },
-                         {{"none", 0, 0, "no priority port"}, {"tel1", 1, 0, "the TEL1 port"}}));
-    all.push_back(Switch("tel.three-way-call", "three-party calling",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.ThreeWayCall; }, false, gate));
-    all.push_back(Switch("tel.transfer-in-call", "transfer during a call",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.TransferInCall; }, false, gate));
-    all.push_back(Number("tel.talker-switch-seconds", "talker switch timer in seconds",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.TalkerSwitchSeconds; }, 2, 9, {}, gate));
-    all.push_back(Switch("forward.enabled", "incoming call forwarding",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.CallForward; }, false, gate));
-    all.push_back(Choice("forward.announcement", "forwarding announcement",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.ForwardAnnounce; },
-                         {{"none", 0, 0, "no forwarding or source announcement, no user information"},
-                          {"forwarding", 1, 0, "forwarding announcement only"},
-                          {"source-user-info", 2, 0, "source announcement and user information"},
-                          {"all", 3, 0, "forwarding and source announcements and user information"},
-                          {"user-info", 4, 0, "user information only"}},
-                         gate));
-    for (int entry = 1; entry <= kForwardEntries; ++entry) {
-        const std::string p = "forward." + std::to_string(entry) + ".";
-        const std::string row = entry == 1 ? "the subscriber line number" : "dial-in number " + std::to_string(entry - 1);
-        all.push_back(Digits(p + "target", "forwarding destination for " + row,
-                             [entry](DeviceSettings& d) -> std::string& { return d.ForwardTarget[entry]; }, 32, {},
-                             gate));
-        AddressPair(all, p, "forwarding source", "source-address", "source-subaddress",
-                    [entry](DeviceSettings& d) -> AddressEntry& { return d.ForwardSource[entry]; }, gate);
-    }
-
-    // Data port settings.
-    all.push_back(Number("data.idle-minutes", "no-communication watch time in minutes, 0: no watch",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.IdleMinutes; }, 0, 10));
-    all.push_back(Choice("data.er-control", "ER (DTR) signal control",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.ErControl; },
-                         {{"always-on", 0, 0, "always on"}, {"follow-pc", 2, 0, "follow the computer's ER signal"}}));
-    all.push_back(Digits("data.own-address", "own address of the data port",
-                         [](DeviceSettings& d) -> std::string& { return d.SelfAddress[0]; }, 32, "data.own-subaddress"));
-    all.push_back(Digits("data.own-subaddress", "own subaddress of the data port",
-                         [](DeviceSettings& d) -> std::string& { return d.SelfSubaddress[0]; }, 19,
-                         "data.own-address"));
-    all.push_back(ThroughputChoice());
-    all.push_back(Choice("data.resource-bod", "data port resource bandwidth on demand",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.ResourceBod; },
-                         {{"off", 0, 0, "not used"},
-                          {"both", 1, 0, "used on outgoing and incoming calls"},
-                          {"outgoing", 2, 0, "used on outgoing calls"},
-                          {"incoming", 3, 0, "used on incoming calls"}},
-                         gate));
-    all.push_back(Number("data.link-add-seconds", "link-add calculation time in seconds",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.LinkAddSeconds; }, 0, 0,
-                         {10, 20, 30, 40, 50, 60}, gate));
-    all.push_back(Number("data.link-drop-seconds", "link-drop calculation time in seconds",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.LinkDropSeconds; }, 0, 0,
-                         {10, 20, 30, 40, 50, 60}, gate));
-    all.push_back(Number("data.link-add-percent", "link-add threshold in percent",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.LinkAddPercent; }, 0, 0,
-                         {60, 70, 80, 90}, gate));
-    all.push_back(Number("data.link-drop-percent", "link-drop threshold in percent",
-                         [](DeviceSettings& d) -> std::int16_t& { return d.LinkDropPercent; }, 0, 0,
-                         {10, 20, 30, 40}, gate));
-
-    // Speed dial tables.
-    for (const int port : {1, 2}) {
-        for (int entry = 0; entry < kSpeedDialEntries; ++entry) {
-            char number[3];
-            std::snprintf(number, sizeof number, "%02d", entry);
-            const std::string p = "speed-dial." + TelName(port) + "." + number + ".";
-            AddressPair(all, p, "speed dial " + std::string(number) + " of TEL" + std::to_string(port), "address",
-                        "subaddress", [port, entry](DeviceSettings& d) -> AddressEntry& {
-                            return d.SpeedDial[port][static_cast<std::size_t>(entry)];
-                        });
+        if (f == "CallerIdNotify") {
+            all.push_back(Choice(PortName(i) + ".caller-id", "caller number notification of the " + PortMeaning(i),
+                                 screen, table, row,
+                                 {{"withhold", 0, 0, "do not notify"},
+                                  {"notify", 1, 0, "notify"},
+                                  {"subscription", 2, 0, "as the line subscription says"}}));
+        } else if (f == "TelNoSubaddrIncoming" || f == "DataNoSubaddrIncoming") {
+            all.push_back(Switch(PortName(i) + ".accept-without-subaddress",
+                                 "the " + PortMeaning(i) + " accepts incoming calls without a subaddress", screen,
+                                 row, true));
+        } else if (f == "TelGlobalIncoming" || f == "DataGlobalIncoming") {
+            all.push_back(Switch(PortName(i) + ".accept-global-incoming",
+                                 "the " + PortMeaning(i) + " accepts calls in global incoming selection", screen, row,
+                                 true));
+        } else if (f == "TelClass") {
+            all.push_back(Choice(tel + "class", "communication class" + ofPort, screen, table, row,
+                                 {{"phone", 0, 0, "telephone"}, {"fax", 1, 0, "fax"}, {"none", 2, 0, "none"}}));
+        } else if (f == "TelIdentIncoming") {
+            all.push_back(Switch(tel + "distinctive-incoming", "distinctive (identified) incoming" + ofPort, screen,
+                                 row));
+        } else if (f == "TelVolume") {
+            all.push_back(Choice(tel + "volume", "receiver volume" + ofPort, screen, table, row,
+                                 {{"low", 0, 0, "low"}, {"standard", 1, 0, "standard"}}));
+        } else if (f == "TelRingSignal") {
+            all.push_back(Choice(tel + "ring-signal", "ring signal" + ofPort, screen, table, row,
+                                 {{"signal-1", 0, 0, "ring signal 1"}, {"signal-2", 1, 0, "ring signal 2"}}));
+        } else if (f == "TelCallWaiting") {
+            all.push_back(Choice(tel + "call-waiting", "call waiting" + ofPort, screen, table, row,
+                                 {{"off", 0, 0, "not used"},
+                                  {"emulated", 1, 0, "call waiting emulated by the adapter"},
+                                  {"network", 2, 0, "the network's call waiting service"}}));
+        } else if (f == "TelCallReject") {
+            all.push_back(Switch(tel + "reject-calls", "incoming call rejection" + ofPort, screen, row, true));
+        } else if (f == "SelfAddress") {
+            AddressPair(all, PortName(i) + ".", "own", screen, row, "own-address", "own-subaddress");
+        } else if (f == "SpeedDial") {
+            const int entry = field.index.at(1);
+            AddressPair(all, "speed-dial." + tel + TwoDigits(entry) + ".",
+                        "speed dial " + TwoDigits(entry) + " of TEL" + std::to_string(i), screen, row);
+        } else if (f == "IdleMinutes") {
+            all.push_back(Number("data.idle-minutes", "no-communication watch time in minutes, 0: no watch", screen,
+                                 row));
+        } else if (f == "ErControl") {
+            all.push_back(Choice("data.er-control", "ER (DTR) signal control", screen, table, row,
+                                 {{"always-on", 0, 0, "always on"},
+                                  {"follow-pc", 2, 0, "follow the computer's ER signal"}}));
+        } else if (f == "BacpOn") {
+            bacp = &row;  // named with the throughput row that follows it
+        } else if (f == "ThroughputBod" && bacp != nullptr) {
+            all.push_back(ThroughputChoice(screen, *bacp, row));
+        } else if (f == "ResourceBod") {
+            all.push_back(Choice("data.resource-bod", "data port resource bandwidth on demand", screen, table, row,
+                                 {{"off", 0, 0, "not used"},
+                                  {"both", 1, 0, "used on outgoing and incoming calls"},
+                                  {"outgoing", 2, 0, "used on outgoing calls"},
+                                  {"incoming", 3, 0, "used on incoming calls"}}));
+        } else if (f == "LinkAddSeconds") {
+            all.push_back(Number("data.link-add-seconds", "link-add calculation time in seconds", screen, row));
+        } else if (f == "LinkDropSeconds") {
+            all.push_back(Number("data.link-drop-seconds", "link-drop calculation time in seconds", screen, row));
+        } else if (f == "LinkAddPercent") {
+            all.push_back(Number("data.link-add-percent", "link-add threshold in percent", screen, row));
+        } else if (f == "LinkDropPercent") {
+            all.push_back(Number("data.link-drop-percent", "link-drop threshold in percent", screen, row));
+        } else if (f == "PowerFailRing") {
+            all.push_back(Choice("tel1.power-failure-ring", "how TEL1 rings during a power failure", screen, table,
+                                 row,
+                                 {{"buzzer", 0, 0, "the adapter's buzzer rings"},
+                                  {"ringer", 1, 0, "the telephone rings"}}));
+        } else if (f == "PriorityPort") {
+            all.push_back(Choice("tel.priority-port", "priority incoming port", screen, table, row,
+                                 {{"none", 0, 0, "no priority port"}, {"tel1", 1, 0, "the TEL1 port"}}));
+        } else if (f == "ThreeWayCall") {
+            all.push_back(Switch("tel.three-way-call", "three-party calling", screen, row));
+        } else if (f == "TransferInCall") {
+            all.push_back(Switch("tel.transfer-in-call", "transfer during a call", screen, row));
+        } else if (f == "TalkerSwitchSeconds") {
+            all.push_back(Number("tel.talker-switch-seconds", "talker switch timer in seconds", screen, row));
+        } else if (f == "CallForward") {
+            all.push_back(Switch("forward.enabled", "incoming call forwarding", screen, row));
+        } else if (f == "ForwardAnnounce") {
+            all.push_back(Choice("forward.announcement", "forwarding announcement", screen, table, row,
+                                 {{"none", 0, 0, "no forwarding or source announcement, no user information"},
+                                  {"forwarding", 1, 0, "forwarding announcement only"},
+                                  {"source-user-info", 2, 0, "source announcement and user information"},
+                                  {"all", 3, 0, "forwarding and source announcements and user information"},
+                                  {"user-info", 4, 0, "user information only"}}));
+        } else if (f == "ForwardTarget" || f == "ForwardSource") {
+            const std::string entry = "forward." + std::to_string(i) + ".";
+            const std::string line = i == 1 ? "the subscriber line number" : "dial-in number " + std::to_string(i - 1);
+            if (f == "ForwardTarget") {
+                all.push_back(Digits(entry + "target", "forwarding destination for " + line, screen, row, row.text,
+                                     kAddressDigits));
+            } else {
+                AddressPair(all, entry, "forwarding source for " + line, screen, row, "source-address",
+                            "source-subaddress");
+            }
         }
     }
+}
+
+std::vector<SettingDefinition> MakeCatalogue() {
+    std::vector<SettingDefinition> all;
+    for (const auto& [screen, table] : Tables()) NameRows(all, screen, table);
     return all;
 }
 
@@ -356,9 +387,16 @@ bool CheckValue(const SettingDefinition& setting, const SettingValue& value, std
     case SettingKind::Choice:
     case SettingKind::Switch:
         if (const auto* raw = std::get_if<long>(&value)) {
-            // The adapter's own number, as a backup keeps a value outside the words.
-            if (*raw >= 0 && *raw <= kMaxRaw) return true;
-            error = at + std::to_string(*raw) + " is outside the adapter's numbers 0 to 255";
+            // The adapter's own number, as a backup keeps a value that no
+            // word stands for; a value with a word must be given as the word.
+            const bool hasWord =
+                setting.kind == SettingKind::Switch
+                    ? (*raw == 0 || *raw == 1)
+                    : std::any_of(setting.choices.begin(), setting.choices.end(),
+                                  [&](const ChoiceWord& c) { return c.raw == *raw; });
+            if (!hasWord && *raw >= 0 && *raw <= kMaxRaw) return true;
+            error = at + std::to_string(*raw) + " is not " +
+                    (setting.kind == SettingKind::Switch ? "true or false" : "one of " + DescribeValues(setting));
             return false;
         }
         if (setting.kind == SettingKind::Switch) {

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "screens/Binding.h"
 #include "settings/DeviceSettings.h"
 
 namespace torva::cli {
@@ -31,11 +32,16 @@ struct ChoiceWord {
     std::string meaning;
 };
 
-// One setting of the adapter under a stable, documented name. The name
-// maps onto fields of DeviceSettings with the screens' meanings: the
-// inverted incoming flags and call rejection read as what they mean.
+// One setting of the adapter under a stable, documented name, bound to the
+// row of the settings screen that edits it: the row gives the field, the
+// command, the firmware gate and the screen's checks; the name adds the
+// meaning (the inverted incoming flags and call rejection read as what
+// they mean, choices as words).
 struct SettingDefinition {
     std::string name;
+    std::string screen;                 // the window whose table holds the rows
+    std::vector<const Binding*> rows;   // the rows that carry it, in sending order
+    bool subaddressNeedsAddress = false;  // its row refuses a subaddress alone
     SettingKind kind = SettingKind::Choice;
     std::string meaning;
     float firmware = 0.0f;  // 0: every firmware; else from this version on
@@ -51,12 +57,14 @@ struct SettingDefinition {
     std::function<SettingValue(const DeviceSettings&)> read;
     // Stores a value that Check has accepted.
     std::function<void(DeviceSettings&, const SettingValue&)> write;
-    // Names that go out in the same command as this one (an address and
-    // its subaddress).
+    // The name that goes out in the same command (an address and its
+    // subaddress); empty when none.
     std::string partner;
+    bool isSubaddress = false;
 };
 
-// Every setting, in the order the settings screens and the read keep them.
+// Every setting, screen by screen in the main menu's order, each screen's
+// in the order of its commands.
 const std::vector<SettingDefinition>& SettingCatalogue();
 
 // The setting of that exact name, or nothing.

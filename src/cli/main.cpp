@@ -50,7 +50,10 @@ int main(int argc, char** argv) {
 
     int status = kDone;
     std::vector<std::string> names;
+    std::vector<std::string> assignments;
+    std::string file;
     bool raw = false;
+    bool dryRun = false;
 
     auto* probe = app.add_subcommand("probe", "find the adapter; print port, speed, echo, result codes, version, "
                                               "firmware, product and mode");
@@ -63,6 +66,26 @@ int main(int argc, char** argv) {
     show->add_option("NAME", names, "a setting or a group such as tel1 or speed-dial.tel2");
     show->add_flag("--raw", raw, "the adapter's own numbers instead of words");
     show->callback([&] { status = RunShow(options, names, raw); });
+
+    auto* set = app.add_subcommand("set", "check every value, then send the commands the settings screens send "
+                                          "for the settings named");
+    set->add_option("NAME=VALUE", assignments, "a setting and its new value")->required();
+    set->callback([&] { status = RunSet(options, assignments); });
+
+    auto* backup = app.add_subcommand("backup", "write every setting to a JSON file");
+    backup->add_option("FILE", file, "the backup file to write")->required();
+    backup->callback([&] { status = RunBackup(options, file); });
+
+    auto* restore = app.add_subcommand("restore", "print how the adapter differs from a backup, then send the "
+                                                  "commands for what differs");
+    restore->add_option("FILE", file, "a backup file")->required();
+    restore->add_flag("--dry-run", dryRun, "stop after printing the differences");
+    restore->callback([&] { status = RunRestore(options, file, dryRun); });
+
+    auto* diff = app.add_subcommand("diff", "print how the adapter differs from a backup");
+    diff->add_option("FILE", file, "a backup file")->required();
+    diff->add_flag("--raw", raw, "the adapter's own numbers instead of words");
+    diff->callback([&] { status = RunDiff(options, file, raw); });
 
     auto* reset = app.add_subcommand("reset", "reset the adapter to its factory values, then find it and read "
                                               "its settings again");

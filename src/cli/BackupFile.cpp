@@ -1,0 +1,134 @@
+#include "cli/BackupFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "cli/CliFailure.h"
+
+namespace torva::cli {
+
+namespace {
+
+constexpr const char* kFormatName = "torvactl settings backup";
+// Far above any backup; a larger file is not one.
+constexpr off_t kMaxBackupBytes = 1 << 20;
+
+std::string UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+CliFailure BadFile(const std::string& path, const std::string& why) {
+    return CliFailure(kBadUsage, "backup file " + path + ": " + why);
+}
+
+std::string TextMember(const Json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+Json MakeBackup(const DeviceSettings& settings) {
+    Json values = Json::object();
+    for (const SettingDefinition& s : SettingCatalogue())
+        if (settings.RomVersion >= s.firmware) values[s.name] = ToJson(s.read(settings));
+    return Json{
+        {"format", kFormatName},
+        {"format-version", kBackupFormatVersion},
+        {"adapter", {{"version", settings.InfoText[3]}, {"product", settings.InfoText[4]}}},
+        {"time", UtcNow()},
+        {"settings", values},
+    };
+}
+
+LoadedBackup ReadBackup(const std::string& path) {
+    // Only a regular file: a FIFO or a device could keep the read waiting.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) throw BadFile(path, std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) throw BadFile(path, "not a regular file");
+    if (status.st_size > kMaxBackupBytes) throw BadFile(path, "too large to be a backup");
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (!file || !(text << file.rdbuf())) throw BadFile(path, "cannot be read");
+
+    Json document;
+    try {
+        document = Json::parse(text.str());
+    } catch (const Json::parse_error& error) {
+        throw BadFile(path, std::string("not JSON (") + error.what() + ")");
+    }
+    if (!document.is_object()) throw BadFile(path, "not a settings backup (no JSON object)");
+    const auto version = document.find("format-version");
+    if (version == document.end()) throw BadFile(path, "lacks its format version");
+    if (!version->is_number_integer() || version->get<long>() < 1) throw BadFile(path, "its format version is not a whole number from 1");
+    if (version->get<long>() > kBackupFormatVersion)
+        throw BadFile(path, "its format version " + std::to_string(version->get<long>()) +
+                                " is newer than this torvactl reads (" + std::to_string(kBackupFormatVersion) + ")");
+    const auto settings = document.find("settings");
+    if (settings == document.end() || !settings->is_object()) throw BadFile(path, "lacks its settings");
+
+    LoadedBackup backup;
+    if (const auto adapter = document.find("adapter"); adapter != document.end() && adapter->is_object()) {
+        backup.version = TextMember(*adapter, "version");
+        backup.product = TextMember(*adapter, "product");
+    }
+    backup.time = TextMember(document, "time");
+    for (const auto& [name, value] : settings->items()) {
+        const SettingDefinition* setting = FindSetting(name);
+        if (setting == nullptr) throw BadFile(path, "unknown setting " + name);
+        std::string error;
+        const auto parsed = FromJson(*setting, value);
+        if (!parsed || !CheckValue(*setting, *parsed, error))
+            throw BadFile(path, error.empty() ? name + ": " + value.dump() + " is of the wrong type" : error);
+        backup.values.push_back({setting, *parsed});
+    }
+    return backup;
+}
+
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
+    struct stat status {};
+    if (stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw CliFailure(kBadUsage, "cannot write " + path_ + ": not a regular file");
+    temporary_ = path_ + ".new" + std::to_string(getpid());
+    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd_ < 0) throw CliFailure(kBadUsage, "cannot write " + path_ + ": " + std::strerror(errno));
+}
+
+AtomicFile::~AtomicFile() {
+    if (fd_ >= 0) {
+        close(fd_);
+        unlink(temporary_.c_str());
+    }
+}
+
+void AtomicFile::Commit(const std::string& content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = write(fd_, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw CliFailure(kBadUsage, "cannot write " + path_ + ": " + std::strerror(errno));
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = fsync(fd_) == 0;
+    const bool closed = close(fd_) == 0;
+    fd_ = -1;
+    if (!synced || !closed || rename(temporary_.c_str(), path_.c_str()) != 0) {
+        const std::string why = std::strerror(errno);
+        unlink(temporary_.c_str());
+        throw CliFailure(kBadUsage, "cannot write " + path_ + ": " + why);
+    }
+}
+
+}  // namespace torva::cli

@@ -1,0 +1,49 @@
+#include <algorithm>
+
+#include "cli/CliFailure.h"
+#include "cli/Commands.h"
+#include "cli/SettingChanges.h"
+
+namespace torva::cli {
+
+namespace {
+
+// Every NAME=VALUE checked for name, type, range, digits and length.
+std::vector<Assignment> ParseAssignments(const std::vector<std::string>& texts) {
+    std::vector<Assignment> assignments;
+    for (const std::string& text : texts) {
+        const auto equals = text.find('=');
+        if (equals == std::string::npos)
+            throw CliFailure(kBadUsage, "'" + text + "' is not NAME=VALUE");
+        const std::string name = text.substr(0, equals);
+        const SettingDefinition* setting = FindSetting(name);
+        if (setting == nullptr) throw CliFailure(kBadUsage, "unknown setting " + name + " (torvactl names lists them)");
+        if (std::any_of(assignments.begin(), assignments.end(), [&](const Assignment& a) { return a.setting == setting; }))
+            throw CliFailure(kBadUsage, name + " is given twice");
+        std::string error;
+        const auto value = ParseValue(*setting, text.substr(equals + 1), error);
+        if (!value) throw CliFailure(kBadUsage, error);
+        assignments.push_back({setting, *value});
+    }
+    return assignments;
+}
+
+}  // namespace
+
+int RunSet(const GlobalOptions& options, const std::vector<std::string>& texts) {
+    const std::vector<Assignment> assignments = ParseAssignments(texts);
+    AdapterConnection connection(ConnectionFrom(options));
+    connection.Connect();
+    connection.RequireNormalMode();
+    // The firmware gate and the values that travel with the named ones
+    // come from the adapter itself.
+    connection.ReadSettings();
+    const DeviceSettings wanted = ApplyAssignments(connection.Settings(), assignments);
+
+    std::vector<const SettingDefinition*> named;
+    for (const Assignment& a : assignments) named.push_back(a.setting);
+    SendPlan(connection.Exchange(), PlanCommands(named, wanted));
+    return kDone;
+}
+
+}  // namespace torva::cli
