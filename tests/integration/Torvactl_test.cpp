@@ -222,3 +222,242 @@ TEST(TorvactlUpdateIncomplete, OnlyProbeRuns) {
 
 }  // namespace
 }  // namespace torva
+
+namespace torva {
+namespace {
+
+nlohmann::json ShowJson(const Torvactl& ctl, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--json", "show"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const ProcessResult result = ctl.Run(args);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    return nlohmann::json::parse(result.out);
+}
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// A backup holding only the given settings.
+std::string BackupOf(const nlohmann::json& settings, const std::string& product = "TORVA ISDN TA") {
+    return nlohmann::json{{"format", "torvactl settings backup"},
+                          {"format-version", 1},
+                          {"adapter", {{"version", "ROM Version V1.20"}, {"product", product}}},
+                          {"time", "2026-12-13T17:00:00Z"},
+                          {"settings", settings}}
+        .dump();
+}
+
+TEST(TorvactlShow, JsonHoldsTheAdaptersValuesWithTheirMeanings) {
+    Torvactl ctl;
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    const nlohmann::json shown = ShowJson(ctl);
+    // The emulator's demo values, each kind and each inversion once.
+    const std::pair<const char*, nlohmann::json> expected[] = {
+        {"tel1.caller-id", "notify"},                      // ATC1 1
+        {"tel2.accept-global-incoming", false},            // AT$B5 1: inverted
+        {"data.accept-without-subaddress", true},          // AT$N6 0: inverted
+        {"tel2.class", "fax"},                             // AT$B1 1
+        {"tel1.reject-calls", false},                      // AT\T1/1* 1 is "no rejection"
+        {"tel2.reject-calls", true},                       // AT\T2/1* 0
+        {"tel2.call-waiting", "network"},                  // AT\T2/2* 2
+        {"tel1.own-subaddress", "1"},                      // AT#ZA 0312345678/1
+        {"speed-dial.tel1.19.subaddress", "1234567890123456789"},
+        {"speed-dial.tel2.01.address", ""},
+        {"data.idle-minutes", 10},                         // two digits in the AT$N0 answer
+        {"data.er-control", "always-on"},                  // AT&D 0
+        {"data.throughput-bod", "on-bacp"},                // AT$M3 1 with AT$M1 1
+        {"data.link-add-percent", 70},
+        {"tel.talker-switch-seconds", 3},
+        {"forward.announcement", "source-user-info"},      // AT$Z5 2
+        {"forward.2.source-subaddress", "5"},
+        {"forward.1.target", "09012345678"},
+    };
+    for (const auto& [name, value] : expected) EXPECT_EQ(shown.at(name), value) << name;
+    EXPECT_EQ(shown.size(), 131u);
+
+    const nlohmann::json raw = ShowJson(ctl, {"--raw", "tel2.reject-calls", "data"});
+    EXPECT_EQ(raw.at("tel2.reject-calls"), 0);
+    EXPECT_EQ(raw.at("data.throughput-bod"), "1/1");
+    EXPECT_EQ(raw.size(), 14u);  // the data group only
+    EXPECT_TRUE(ctl.ChangesHeard().empty());
+}
+
+TEST(TorvactlShow, OlderFirmwareLacksTheExtendedSettings) {
+    Torvactl ctl({"--version", "ROM Version V1.10"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    const nlohmann::json shown = ShowJson(ctl);
+    EXPECT_FALSE(shown.contains("forward.1.target"));
+    EXPECT_FALSE(shown.contains("data.throughput-bod"));
+    EXPECT_TRUE(shown.contains("tel1.call-waiting"));
+    EXPECT_EQ(shown.size(), 131u - 20u);  // 20 names stand behind the gate
+    EXPECT_EQ(ctl.Run({"show", "forward.1.target"}).exitStatus, 2);
+}
+
+TEST(TorvactlSet, SendsExactlyTheScreensCommandsInTheirOrder) {
+    Torvactl ctl;
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    const ProcessResult result =
+        ctl.Run({"set", "tel.three-way-call=false", "forward.2.source-address=0455", "data.throughput-bod=on",
+                 "speed-dial.tel2.05.subaddress=77", "speed-dial.tel2.05.address=0311", "tel1.reject-calls=true",
+                 "tel1.own-address=", "data.accept-global-incoming=true"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    // Screens in the main menu's order, each in its writer's order; an
+    // address goes with its subaddress, the throughput choice with BACP.
+    const std::vector<std::string> expected = {
+        "AT$N5=0",                                    // CommDat
+        "AT\\T1/1*0", "AT#ZA/1",                      // Ana_A: the subaddress kept
+        "AT&Z205=0311/77",                            // Tan_B
+        "AT$M1=0", "AT$M3=1",                         // Data_1
+        "AT$D5=0", "AT$Z1=0455/5",                    // TEL12Comm
+    };
+    EXPECT_EQ(ctl.ChangesHeard(), expected);
+    EXPECT_EQ(result.out, "sent AT$N5=0\nsent AT\\T1/1*0\nsent AT#ZA/1\nsent AT&Z205=0311/77\nsent AT$M1=0\n"
+                          "sent AT$M3=1\nsent AT$D5=0\nsent AT$Z1=0455/5\n");
+
+    const nlohmann::json shown = ShowJson(ctl, {"tel1", "data", "tel.three-way-call", "forward.2",
+                                                "speed-dial.tel2.05"});
+    EXPECT_EQ(shown.at("tel.three-way-call"), false);
+    EXPECT_EQ(shown.at("tel1.reject-calls"), true);
+    EXPECT_EQ(shown.at("tel1.own-address"), "");
+    EXPECT_EQ(shown.at("tel1.own-subaddress"), "1");
+    EXPECT_EQ(shown.at("data.throughput-bod"), "on");
+    EXPECT_EQ(shown.at("data.accept-global-incoming"), true);
+    EXPECT_EQ(shown.at("forward.2.source-address"), "0455");
+    EXPECT_EQ(shown.at("speed-dial.tel2.05.address"), "0311");
+    EXPECT_EQ(shown.at("speed-dial.tel2.05.subaddress"), "77");
+}
+
+TEST(TorvactlRestore, BringsBackTheBackedUpValues) {
+    Torvactl ctl;
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    ASSERT_EQ(ctl.Run({"backup", "before.json"}).exitStatus, 0);
+    const nlohmann::json before = nlohmann::json::parse(Torvactl::ReadFile(ctl.Path("before.json")));
+    EXPECT_EQ(before.at("format-version"), 1);
+    EXPECT_EQ(before.at("adapter").at("product"), "TORVA ISDN TA");
+    EXPECT_EQ(before.at("settings"), ShowJson(ctl));
+
+    ASSERT_EQ(ctl.Run({"set", "tel2.class=none", "data.idle-minutes=3", "speed-dial.tel1.00.address="}).exitStatus, 0);
+    const std::size_t setCommands = ctl.ChangesHeard().size();
+
+    const ProcessResult dry = ctl.Run({"restore", "--dry-run", "before.json"});
+    EXPECT_EQ(dry.exitStatus, 0) << dry.err;
+    EXPECT_EQ(dry.out, "speed-dial.tel1.00.address:  -> 0312345678\ntel2.class: none -> fax\n"
+                       "data.idle-minutes: 3 -> 10\n");
+    EXPECT_EQ(ctl.ChangesHeard().size(), setCommands);
+    EXPECT_EQ(ctl.Run({"diff", "before.json"}).out, dry.out);
+
+    const ProcessResult restore = ctl.Run({"restore", "before.json"});
+    EXPECT_EQ(restore.exitStatus, 0) << restore.err;
+    const std::vector<std::string> changes = ctl.ChangesHeard();
+    const std::vector<std::string> restored(changes.begin() + static_cast<long>(setCommands), changes.end());
+    EXPECT_EQ(restored, (std::vector<std::string>{"AT&Z100=0312345678", "AT$B1=1", "AT$N9=10"}));
+    EXPECT_EQ(ShowJson(ctl), before.at("settings"));
+}
+
+TEST(TorvactlRestore, AFailureStopsThereAndSaysWhatWasApplied) {
+    Torvactl ctl({"--error-on", "AT$B1=2"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    WriteText(ctl.Path("b.json"), BackupOf({{"data.idle-minutes", 5},
+                                            {"tel2.class", "none"},
+                                            {"tel1.class", "fax"},
+                                            {"data.caller-id", "notify"}}));
+    const ProcessResult result = ctl.Run({"restore", "b.json"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("refused AT$B1=2; applied: data.caller-id, tel1.class; not applied: tel2.class, "
+                              "data.idle-minutes"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(ctl.ChangesHeard(), (std::vector<std::string>{"ATC01", "AT$A1=1", "AT$B1=2"}));
+}
+
+TEST(TorvactlRestore, AnotherProductNeedsConsent) {
+    Torvactl ctl;
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    WriteText(ctl.Path("other.json"), BackupOf({{"tel1.class", "fax"}}, "OTHER TA"));
+    const ProcessResult refused = ctl.Run({"restore", "other.json"});
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_NE(refused.err.find("comes from a 'OTHER TA'"), std::string::npos) << refused.err;
+    EXPECT_TRUE(ctl.ChangesHeard().empty());
+    EXPECT_EQ(ctl.Run({"--yes", "restore", "other.json"}).exitStatus, 0);
+    EXPECT_EQ(ctl.ChangesHeard(), std::vector<std::string>{"AT$A1=1"});
+}
+
+struct BadInput {
+    std::vector<std::string> args;
+    const char* message;  // a part of the one-line message
+};
+
+void ExpectRefusedWithNothingSent(const Torvactl& ctl, const BadInput& c, bool adapterAsked) {
+    const ProcessResult result = ctl.Run(c.args);
+    EXPECT_EQ(result.exitStatus, 2) << c.args.back() << ": " << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    if (adapterAsked) {
+        EXPECT_TRUE(ctl.ChangesHeard().empty()) << c.args.back();
+    } else {
+        EXPECT_TRUE(ctl.CommandsHeard().empty()) << c.args.back();
+    }
+}
+
+TEST(TorvactlBadInput, RefusedBeforeAnythingIsSent) {
+    Torvactl ctl;
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    WriteText(ctl.Path("notjson.json"), "tel1.class = fax\n");
+    WriteText(ctl.Path("noversion.json"), R"({"settings": {"tel1.class": "fax"}})");
+    WriteText(ctl.Path("newer.json"), R"({"format-version": 2, "settings": {}})");
+    WriteText(ctl.Path("wrongtype.json"), BackupOf({{"tel1.class", "fax"}, {"tel1.reject-calls", "yes"}}));
+    WriteText(ctl.Path("rawwithword.json"), BackupOf({{"tel1.reject-calls", 1}}));
+    WriteText(ctl.Path("unknown.json"), BackupOf({{"tel3.class", "fax"}}));
+    const std::string longAddress(33, '1');
+    const std::string longSubaddress(20, '2');
+
+    const BadInput cases[] = {
+        {{"set", "tel3.class=fax"}, "unknown setting tel3.class"},
+        {{"set", "tel1.class"}, "'tel1.class' is not NAME=VALUE"},
+        {{"set", "tel1.class=fast"}, "tel1.class: 'fast' is not one of phone, fax, none"},
+        {{"set", "data.idle-minutes=11"}, "data.idle-minutes: 11 is not 0 to 10"},
+        {{"set", "data.link-add-percent=65"}, "data.link-add-percent: 65 is not 60, 70, 80, 90"},
+        {{"set", "data.idle-minutes=-1"}, "data.idle-minutes: '-1' is not a whole number"},
+        {{"set", "tel1.reject-calls=maybe"}, "tel1.reject-calls: 'maybe' is not true or false"},
+        {{"set", "tel1.own-address=03a4"}, "tel1.own-address: '03a4' holds a character other than the digits"},
+        {{"set", "tel1.own-address=" + longAddress}, "is longer than 32 digits"},
+        {{"set", "tel1.own-subaddress=" + longSubaddress}, "is longer than 19 digits"},
+        {{"set", "tel1.class=fax", "tel1.class=none"}, "tel1.class is given twice"},
+        {{"restore", "missing.json"}, "backup file missing.json: No such file"},
+        {{"restore", "."}, "backup file .: not a regular file"},
+        {{"restore", "notjson.json"}, "backup file notjson.json: not JSON"},
+        {{"restore", "noversion.json"}, "lacks its format version"},
+        {{"restore", "newer.json"}, "its format version 2 is newer than this torvactl reads (1)"},
+        {{"restore", "wrongtype.json"}, "tel1.reject-calls: needs true or false"},
+        {{"restore", "rawwithword.json"}, "tel1.reject-calls: 1 is not true or false"},
+        {{"diff", "unknown.json"}, "unknown setting tel3.class"},
+        {{"--trace", ".", "probe"}, "cannot write the trace file ."},
+        {{"backup", "."}, "cannot write .: not a regular file"},
+        {{"reset"}, "reset needs confirmation: run it on a terminal or add --yes"},
+    };
+    for (const BadInput& c : cases) ExpectRefusedWithNothingSent(ctl, c, false);
+
+    // Checks that need the adapter's own values: asked, but nothing set.
+    ExpectRefusedWithNothingSent(
+        ctl, {{"set", "speed-dial.tel1.03.subaddress=5"}, "a subaddress needs an address, and speed-dial.tel1.03.address is empty"},
+        true);
+}
+
+TEST(TorvactlBadInput, SettingsTheFirmwareLacksAreRefusedOrSkipped) {
+    Torvactl ctl({"--version", "ROM Version V1.10"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    ExpectRefusedWithNothingSent(
+        ctl, {{"set", "tel1.class=fax", "forward.1.target=1"}, "forward.1.target needs firmware 1.20 or later; the adapter has 1.10"},
+        true);
+    ExpectRefusedWithNothingSent(ctl, {{"set", "tel1.call-waiting=network"}, "'network' needs firmware 1.20"}, true);
+
+    // A restore skips them with a warning and restores the rest.
+    WriteText(ctl.Path("b.json"), BackupOf({{"tel1.class", "fax"}, {"forward.1.target", "1"}}));
+    const ProcessResult restore = ctl.Run({"restore", "b.json"});
+    EXPECT_EQ(restore.exitStatus, 0) << restore.err;
+    EXPECT_NE(restore.err.find("warning: skipped forward.1.target needs firmware 1.20"), std::string::npos)
+        << restore.err;
+    EXPECT_EQ(ctl.ChangesHeard(), std::vector<std::string>{"AT$A1=1"});
+}
+
+}  // namespace
+}  // namespace torva
