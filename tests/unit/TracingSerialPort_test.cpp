@@ -38,14 +38,15 @@ TEST(TracingSerialPortTest, OneLinePerCommandAndPerAnswerWithTheirTimes) {
 
     // The handshake writes after its 50 ms pause and ends at the second
     // second of silence (counted from a whole-second start); the next
-    // command again waits 50 ms.
+    // command again waits 50 ms. An answer starts when its command has
+    // crossed the line: 10 bits a byte at 230400 bit/s.
     const std::vector<std::string> expected = {
         "0.000 * open COM1",
         "0.000 * speed 230400",
         "50.000 > ATI3\\r",
-        "50.000 < ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
+        "50.217 < ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
         "2050.000 > AT$A1=1\\r",
-        "2050.000 < AT$A1=1\\r\\r\\nOK\\r\\n",
+        "2050.347 < AT$A1=1\\r\\r\\nOK\\r\\n",
     };
     EXPECT_EQ(link.lines, expected);
 }
