@@ -1,6 +1,6 @@
 // torva-bench: how close the link comes to the protocol's own pacing.
 //
-//   torva-bench [measure=queries86|read_all|startup_9600|all]
+//   torva-bench [measure=queries86|read_all|startup_9600|cli_show|all]
 //
 // Each measure starts its own torva-emulator, opens it with the POSIX
 // backend, and times only the work it names. One line per measure on
@@ -10,10 +10,16 @@
 //
 // Targets: ratio <= 1.05, cpu_share <= 0.02. Details go to stderr.
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +137,97 @@ std::vector<std::string> SettingsQueries() {
     return link.adapter.CommandLog();
 }
 
+// torvactl as a whole process: the floor of its work (one handshake and
+// the full read), measured once in process before the timing starts, and
+// what the process itself did.
+struct CliRun {
+    double floorSeconds = 0;
+    double spawnedAt = 0;      // monotonic seconds
+    double cpuSeconds = 0;     // the child's, user and system
+    double realMinusMonotonic = 0;
+    testing::TemporaryDirectory files;
+    std::string WireLog() const { return files.Path() + "/wire.log"; }
+};
+
+CliRun& Cli() {
+    static CliRun run;
+    return run;
+}
+
+double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+bool MeasureCliFloor() {
+    EmulatorRun session({});
+    if (!session.emulator.Started() || !session.here.Entered()) return false;
+    session.ResetCounters();
+    if (!session.Connect(kLineSpeed)) return false;
+    // The handshake's silence is added from the timed run itself.
+    const double handshake = session.PacingFloorSeconds();
+    session.ResetCounters();
+    DeviceSettings settings;
+    if (!session.link.SetPortTimeouts(0, kSettingsReadWriteConstantMs) || !ReadAllSettings(session.exchange, settings))
+        return false;
+    Cli().floorSeconds = handshake + session.PacingFloorSeconds();
+    return true;
+}
+
+// The silence that ends the handshake is two seconds counted from the
+// whole second nearest the answer's last byte, so 1.5 to 2.5 seconds: what
+// the protocol asked of this run, from the time that byte reached the wire.
+double HandshakeSilenceSeconds() {
+    std::ifstream log(Cli().WireLog());
+    double lastAnswer = -1;
+    int commands = 0;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find(" > ") != std::string::npos && ++commands == 2) break;
+        if (line.find(" < ") != std::string::npos) lastAnswer = std::stod(line);
+    }
+    if (lastAnswer < 0) return kHandshakeByteTimeoutSeconds;
+    const double wallClock = lastAnswer + Cli().realMinusMonotonic;
+    const double fraction = wallClock - std::floor(wallClock);
+    return kHandshakeByteTimeoutSeconds + (fraction < 0.5 ? 0.0 : 1.0) - fraction;
+}
+
+// Runs "torvactl --json show" in the emulator's directory to its end.
+bool RunTorvactlShow(const std::string& directory) {
+    const std::string out = Cli().files.Path() + "/show.json";
+    char* const argv[] = {const_cast<char*>(TORVACTL_PATH), const_cast<char*>("--json"), const_cast<char*>("show"),
+                          nullptr};
+    timespec real{};
+    clock_gettime(CLOCK_REALTIME, &real);
+    Cli().spawnedAt = MonotonicSeconds();
+    Cli().realMinusMonotonic = real.tv_sec + real.tv_nsec / 1e9 - Cli().spawnedAt;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (outFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 || chdir(directory.c_str()) != 0) _exit(127);
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    if (pid < 0) return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    Cli().cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+                       usage.ru_stime.tv_usec / 1e6;
+    std::ifstream shown(out);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && shown.get() == '{';
+}
+
+// Milliseconds from starting torvactl to its first byte on the wire, less
+// the protocol's 50 ms pause before that byte; from the emulator's log.
+double CliStartupMs() {
+    std::ifstream log(Cli().WireLog());
+    for (std::string line; std::getline(log, line);)
+        if (line.find(" > ") != std::string::npos)
+            return (std::stod(line) - Cli().spawnedAt) * 1000.0 - SerialLink::kWritePauseMs;
+    return -1;
+}
+
 struct Measure {
     std::string_view name;
     std::vector<std::string> emulatorFlags;
@@ -195,6 +292,12 @@ const std::vector<Measure>& Measures() {
          [](const EmulatorRun& session) {
              return session.PacingFloorSeconds() + session.handshakes * double(kHandshakeByteTimeoutSeconds);
          }},
+        // torvactl show --json as a user runs it: process start, the
+        // handshake, the full read, the JSON; against one handshake and the
+        // read's floor. Its own CPU time stands for the process's.
+        {"cli_show", {"--log", Cli().WireLog()}, false,
+         [](EmulatorRun& session) { return RunTorvactlShow(session.emulator.Directory()); },
+         [](const EmulatorRun&) { return Cli().floorSeconds + HandshakeSilenceSeconds(); }, MeasureCliFloor},
     };
     return measures;
 }
@@ -231,6 +334,13 @@ bool RunMeasure(const Measure& measure) {
     }
 
     const double floor = measure.floor(session);
+    if (measure.name == "cli_show") {
+        std::printf("measure=cli_show ratio=%.4f cpu_share=%.4f startup_ms=%.1f\n", wall / floor,
+                    Cli().cpuSeconds / wall, CliStartupMs());
+        std::fflush(stdout);
+        std::fprintf(stderr, "  wall %.3f s, floor %.3f s, torvactl cpu %.4f s\n", wall, floor, Cli().cpuSeconds);
+        return true;
+    }
     std::printf("measure=%.*s ratio=%.4f cpu_share=%.4f\n", static_cast<int>(measure.name.size()), measure.name.data(),
                 wall / floor, cpu / wall);
     std::fflush(stdout);
