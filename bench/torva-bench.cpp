@@ -1,6 +1,6 @@
 // torva-bench: how close the link comes to the protocol's own pacing.
 //
-//   torva-bench [measure=queries86|read_all|startup_9600|cli_show|all]
+//   torva-bench [measure=queries86|read_all|startup_9600|cli_show|download_1mib|all]
 //
 // Each measure starts its own torva-emulator, opens it with the POSIX
 // backend, and times only the work it names. One line per measure on
@@ -9,6 +9,9 @@
 //   measure=<name> ratio=<wall / floor> cpu_share=<process CPU / wall>
 //
 // Targets: ratio <= 1.05, cpu_share <= 0.02. Details go to stderr.
+// download_1mib adds peak_growth_kib, the growth of the peak resident memory
+// over its value just before the download (target: the file's size plus
+// 1 MiB at most), and its ratio target is 1.03.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -37,6 +40,8 @@
 #include "shell/StartUp.h"
 #include "support/EmulatorProcess.h"
 #include "support/ModelLink.h"
+#include "update/FirmwareDownload.h"
+#include "update/UpdateFile.h"
 
 namespace {
 
@@ -240,12 +245,39 @@ struct Measure {
     std::function<double(const EmulatorRun&)> floor;
     // Untimed work before the session starts; may be empty.
     std::function<bool()> prepare = {};
+    // More "name=value" fields for the measure's line; may be empty.
+    std::function<std::string()> details = {};
 };
 
 // The queries86 list, made once before its timing starts.
 std::vector<std::string>& QueryList() {
     static std::vector<std::string> queries;
     return queries;
+}
+
+// The firmware file of download_1mib, written once before its timing starts.
+constexpr std::size_t kFirmwareBytes = 1 << 20;
+constexpr int kFirmwareBlocks = kFirmwareBytes / download::kBlockBytes;
+std::string& FirmwarePath() {
+    static testing::TemporaryDirectory folder;
+    static std::string path = folder.Path() + "/TORVA.BIN";
+    return path;
+}
+
+// Peak resident memory of this process in KiB (VmHWM of /proc/self/status).
+long PeakMemoryKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+// Sets the peak back to the present size, where the kernel allows it, so
+// that the earlier measures do not hide this one's peak.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+long& PeakGrowthKiB() {
+    static long growth = 0;
+    return growth;
 }
 
 const std::vector<Measure>& Measures() {
@@ -298,6 +330,32 @@ const std::vector<Measure>& Measures() {
         {"cli_show", {"--log", Cli().WireLog()}, false,
          [](EmulatorRun& session) { return RunTorvactlShow(session.emulator.Directory()); },
          [](const EmulatorRun&) { return Cli().floorSeconds + HandshakeSilenceSeconds(); }, MeasureCliFloor},
+        // A firmware download of 1 MiB. The floor is the settle wait and the
+        // pause before each of the 2048 blocks: a pseudo-terminal spends no
+        // line time on the bytes.
+        {"download_1mib", {"--download-size", std::to_string(kFirmwareBytes)}, true,
+         [](EmulatorRun& session) {
+             ResetPeakMemory();
+             const long baseline = PeakMemoryKiB();
+             QuietMessages messages;
+             PosixUpdateFile file;
+             RunFirmwareDownload(session.session, messages, file, FirmwarePath(), {});
+             PeakGrowthKiB() = PeakMemoryKiB() - baseline;
+             std::fprintf(stderr, "download_1mib: peak %ld KiB before, %ld KiB after\n", baseline,
+                          baseline + PeakGrowthKiB());
+             return session.state.UpdateResult && session.state.DeviceMode == LinkState::Normal;
+         },
+         [](const EmulatorRun&) {
+             return download::kSettleSeconds + kFirmwareBlocks * SerialLink::kWritePauseMs / 1000.0;
+         },
+         [] {
+             std::string firmware(kFirmwareBytes, '\0');
+             for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>((i * 131 + 17) & 0xFF);
+             std::ofstream out(FirmwarePath(), std::ios::binary);
+             out << firmware;
+             return out.good();
+         },
+         [] { return "peak_growth_kib=" + std::to_string(PeakGrowthKiB()); }},
     };
     return measures;
 }
@@ -341,8 +399,9 @@ bool RunMeasure(const Measure& measure) {
         std::fprintf(stderr, "  wall %.3f s, floor %.3f s, torvactl cpu %.4f s\n", wall, floor, Cli().cpuSeconds);
         return true;
     }
-    std::printf("measure=%.*s ratio=%.4f cpu_share=%.4f\n", static_cast<int>(measure.name.size()), measure.name.data(),
-                wall / floor, cpu / wall);
+    const std::string details = measure.details ? " " + measure.details() : std::string();
+    std::printf("measure=%.*s ratio=%.4f cpu_share=%.4f%s\n", static_cast<int>(measure.name.size()),
+                measure.name.data(), wall / floor, cpu / wall, details.c_str());
     std::fflush(stdout);
     // The emulator does not pace its bytes at the line speed, so the ratio
     // to the pauses alone shows the link's own overhead.

@@ -142,6 +142,25 @@ TEST_F(UpdateScreenTest, TheFileChoice) {
     EXPECT_EQ(chosen->text(), path);
 }
 
+TEST_F(UpdateScreenTest, ADriveThatIsNotReadyGivesWayToTheDirectorysDrive) {
+    UpdateFileScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const std::string folder = screen->FolderPath();
+    screen->UseDriveRoots({"/", files.Path(), "/media/no-such-volume"});
+    auto* drives = Control<QComboBox>(screen, "Drive1");
+    EXPECT_EQ(drives->currentText().toStdString(), files.Path());
+
+    drives->setCurrentIndex(2);
+    emit drives->activated(2);
+    EXPECT_EQ(drives->currentText().toStdString(), files.Path());
+    EXPECT_EQ(screen->FolderPath(), folder);
+
+    drives->setCurrentIndex(0);
+    emit drives->activated(0);
+    EXPECT_EQ(screen->FolderPath(), "/");
+    EXPECT_EQ(drives->currentText(), "/");
+}
+
 TEST_F(UpdateScreenTest, StartWithoutAFileDoesNothingAndCancelSendsNothing) {
     UpdateFileScreen* screen = Open();
     ASSERT_NE(screen, nullptr);

@@ -130,6 +130,13 @@ void UpdateFileScreen::BuildControls() {
     folders_->setFocus();
 }
 
+void UpdateFileScreen::UseDriveRoots(std::vector<std::string> roots) {
+    roots_ = std::move(roots);
+    FillDrives();
+    const QSignalBlocker quiet(drives_);
+    drives_->setCurrentIndex(drives_->findData(Data(DriveOfPath(folder_, roots_))));
+}
+
 void UpdateFileScreen::FillDrives() {
     drives_->clear();
     for (const std::string& root : roots_) drives_->addItem(Shown(root), Data(root));

@@ -22,6 +22,9 @@ class UpdateFileScreen final : public ChildScreen {
 public:
     UpdateFileScreen(AppContext& context, QWidget* parentWindow);
 
+    // The drive list's entries: the system's roots unless set here.
+    void UseDriveRoots(std::vector<std::string> roots);
+
     // The full path of the file clicked last; empty until then.
     const std::string& ChosenFile() const { return chosenFile_; }
     const std::string& FolderPath() const { return folder_; }
