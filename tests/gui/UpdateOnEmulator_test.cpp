@@ -1,0 +1,73 @@
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ShellTestSupport.h"
+#include "app/ScreenRegistry.h"
+#include "session/Session.h"
+#include "shell/windows/MainWindow.h"
+#include "support/EmulatorProcess.h"
+#include "support/RecordingMessages.h"
+
+namespace torva::testing {
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program's whole update against torva-emulator in real time: an adapter
+// whose update is incomplete, the update from the main menu, the file
+// delivered byte for byte, the success box, and the program's end.
+TEST(UpdateOnEmulator, AnIncompleteAdapterIsUpdatedAndTheProgramEnds) {
+    SetUpLikeTheProgram();
+    std::string firmware(2100, '\0');
+    for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>((i * 13 + 5) & 0xFF);
+    TemporaryDirectory saved;
+    const std::string image = saved.Path() + "/image.bin";
+    EmulatorProcess emulator({"--version", "ROM Version V0.00", "--download-size", std::to_string(firmware.size()),
+                              "--save-image", image});
+    ASSERT_TRUE(emulator.Started()) << emulator.Problem();
+    CurrentDirectory here(emulator.Directory());
+    std::ofstream(emulator.Directory() + "/TORVA130.BIN", std::ios::binary) << firmware;
+
+    Session session;
+    session.Serial().SetYieldHook([] { QCoreApplication::processEvents(); });
+    DeviceSettings settings;
+    DisplayData display;
+    RecordingMessages messages;
+    AppContext context{session, settings, display, messages};
+    MainWindow window(context);
+    window.SetScreenFactory(CreateScreen);
+    ASSERT_TRUE(window.Start());
+    ASSERT_EQ(session.State().DeviceMode, LinkState::UpdateIncomplete);
+    messages.shown.clear();  // the start-up's update-incomplete message
+
+    QTest::mouseClick(window.findChild<QPushButton*>("Command8"), Qt::LeftButton);
+    QWidget* screen = TopLevel("DLOAD");
+    ASSERT_NE(screen, nullptr);
+    auto* files = screen->findChild<QListWidget*>("File1");
+    const auto found = files->findItems("TORVA130.BIN", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found[0]).center());
+    messages.answers = {MessageAnswer::Ok};
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].title, "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ終了");
+    EXPECT_EQ(FileBytes(image), firmware);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(session.Port().IsOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TopLevel("DLOAD"), nullptr);
+}
+
+}  // namespace
+}  // namespace torva::testing
