@@ -187,6 +187,19 @@ TEST(FirmwareDownload, AnAnswerThatNeverFallsSilentIsGivenUp) {
     EXPECT_TRUE(d.messages.shown.empty());
 }
 
+// Bytes that keep trickling, never a second apart: the collection is cut off
+// at its overall bound instead of waiting for a silence that never comes.
+TEST(FirmwareDownload, AnAnswerThatTricklesOnIsCutOffInTime) {
+    ScriptedLink link;
+    for (int i = 1; i <= 400; ++i) link.port.ScheduleInput(i * 0.5, "x");
+    MemoryUpdateFile file(Firmware(100));
+    RecordingMessages messages;
+    RunFirmwareDownload(link.session, messages, file, "x", {});
+    EXPECT_FALSE(link.state.UpdateResult);
+    EXPECT_EQ(link.port.writeCalls.size(), 7u);
+    EXPECT_NEAR(link.clock.Elapsed(), download::kAnswerLimitSeconds, 1.0);
+}
+
 TEST(FirmwareDownload, EmptyFileSendsNoBlockAndAwaitsTheFinalCode) {
     Download d(Expecting(0), "");
     d.Run();
