@@ -195,7 +195,9 @@ private:
     // stopped ends, and a finished image is saved.
     void Tick() {
         const auto now = Clock::now();
-        pending_ += model_.Elapse(std::chrono::duration<double>(now - last_).count());
+        // While the adapter itself holds the line, its data has not stopped:
+        // its own time stands still.
+        if (!Holding()) pending_ += model_.Elapse(std::chrono::duration<double>(now - last_).count());
         last_ = now;
         SaveFinishedImage();
     }
