@@ -45,8 +45,10 @@ void PrintDifferences(const RestorePlan& plan, const DeviceSettings& current, bo
 // restore the user's consent.
 bool AcceptProduct(const LoadedBackup& backup, const std::string& file, const DeviceSettings& current, bool ask,
                    bool assumeYes) {
-    if (backup.product == current.InfoText[4]) return true;
-    Warn("backup " + file + " comes from a '" + backup.product + "', this adapter is a '" + current.InfoText[4] + "'");
+    // The backup keeps the adapter's text as UTF-8.
+    const std::string product = Latin1ToUtf8(current.InfoText[4]);
+    if (backup.product == product) return true;
+    Warn("backup " + file + " comes from a '" + backup.product + "', this adapter is a '" + product + "'");
     if (!ask) return true;
     RequireConsent(assumeYes, "restoring a backup of another product");
     return Confirm(assumeYes, "Restore it all the same?");

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -47,7 +48,7 @@ Json MakeBackup(const DeviceSettings& settings) {
     return Json{
         {"format", kFormatName},
         {"format-version", kBackupFormatVersion},
-        {"adapter", {{"version", settings.InfoText[3]}, {"product", settings.InfoText[4]}}},
+        {"adapter", {{"version", Latin1ToUtf8(settings.InfoText[3])}, {"product", Latin1ToUtf8(settings.InfoText[4])}}},
         {"time", UtcNow()},
         {"settings", values},
     };
@@ -98,6 +99,12 @@ LoadedBackup ReadBackup(const std::string& path) {
 }
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
+    // Through a symbolic link the file it leads to is replaced, not the link.
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(path_, ignored)) {
+        const auto target = std::filesystem::weakly_canonical(path_, ignored);
+        if (!target.empty()) path_ = target.string();
+    }
     struct stat status {};
     if (stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         throw CliFailure(kBadUsage, "cannot write " + path_ + ": not a regular file");

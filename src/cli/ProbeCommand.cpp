@@ -54,9 +54,9 @@ int RunProbe(const GlobalOptions& options) {
             {"speed", connection.Speed()},
             {"echo", link.EchoOn},
             {"result-codes", codes},
-            {"version", version},
+            {"version", Latin1ToUtf8(version)},
             {"firmware", FirmwareText(firmware)},
-            {"product", connection.UpdateIncomplete() ? Json(nullptr) : Json(product)},
+            {"product", connection.UpdateIncomplete() ? Json(nullptr) : Json(Latin1ToUtf8(product))},
             {"mode", mode},
         };
         std::cout << out.dump(2) << '\n';

@@ -12,6 +12,10 @@ namespace torva::cli {
 // JSON keeps its members in the order they were added: the catalogue's.
 using Json = nlohmann::ordered_json;
 
+// The adapter's texts are bytes; JSON wants UTF-8, so each byte above
+// ASCII becomes the character of that number.
+std::string Latin1ToUtf8(const std::string& bytes);
+
 // A value for a JSON document: words and digit texts as strings, switches
 // as booleans, numbers as numbers.
 Json ToJson(const SettingValue& value);
