@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -45,12 +46,16 @@ int RunProbe(const GlobalOptions& options) {
     // The handshake does not look at the result code of an adapter in that state.
     const std::string codes =
         connection.UpdateIncomplete() ? "unknown" : (link.VerboseCodes ? "words" : "digits");
+    // The device behind a COM name (a link in the current directory).
+    std::error_code ignored;
+    std::string device = std::filesystem::weakly_canonical(connection.Port().devicePath, ignored).string();
+    if (device.empty()) device = connection.Port().devicePath;
     const std::string mode = connection.UpdateIncomplete() ? "update-incomplete" : "normal";
 
     if (options.json) {
         Json out = {
             {"port", connection.Port().name},
-            {"device", connection.Port().devicePath},
+            {"device", device},
             {"speed", connection.Speed()},
             {"echo", link.EchoOn},
             {"result-codes", codes},
@@ -62,7 +67,7 @@ int RunProbe(const GlobalOptions& options) {
         std::cout << out.dump(2) << '\n';
     } else {
         std::cout << "port = " << connection.Port().name << '\n'
-                  << "device = " << connection.Port().devicePath << '\n'
+                  << "device = " << device << '\n'
                   << "speed = " << connection.Speed() << '\n'
                   << "echo = " << (link.EchoOn ? "on" : "off") << '\n'
                   << "result-codes = " << codes << '\n'
