@@ -1,6 +1,12 @@
 #include "host/HostOptions.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 
 namespace torva::emulator {
@@ -20,6 +26,39 @@ bool ParseReply(const std::string& text, DownloadReply& reply) {
     else if (text == "error") reply = DownloadReply::Error;
     else if (text == "none") reply = DownloadReply::Silent;
     else return false;
+    return true;
+}
+
+// "N=TEXT" with N a port index 0 to 2; TEXT may be anything, even empty.
+bool ParsePortText(const std::string& flag, const std::string& value, std::array<std::string, 3>& texts,
+                   std::string& error) {
+    if (value.size() < 2 || value[0] < '0' || value[0] > '2' || value[1] != '=') {
+        error = flag + " needs PORT=TEXT with PORT 0 (data), 1 (TEL1) or 2 (TEL2), not '" + value + "'";
+        return false;
+    }
+    texts[static_cast<std::size_t>(value[0] - '0')] = value.substr(2);
+    return true;
+}
+
+// The records come from a regular file of reasonable size: a FIFO or a
+// device would hold the emulator before it ever makes its link.
+bool ReadRecordsFile(const std::string& path, std::string& records, std::string& error) {
+    constexpr off_t kMaxRecordsBytes = 1 << 20;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        error = "--records " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size > kMaxRecordsBytes) {
+        error = "--records " + path + ": not a regular file of at most 1 MiB";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "--records " + path + ": cannot be read";
+        return false;
+    }
+    records.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return true;
 }
 
@@ -85,6 +124,12 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             a.errorOn = value;
         } else if (flag == "--silent-on") {
             a.silentOn = value;
+        } else if (flag == "--last-charge") {
+            if (!ParsePortText(flag, value, a.lastCharges, error)) return false;
+        } else if (flag == "--total-charge") {
+            if (!ParsePortText(flag, value, a.totalCharges, error)) return false;
+        } else if (flag == "--records") {
+            if (!ReadRecordsFile(value, a.callRecords, error)) return false;
         } else if (flag == "--log") {
             options.logFile = value;
         } else if (flag == "--download-answer" || flag == "--download-final") {
@@ -131,6 +176,12 @@ void PrintUsage(std::ostream& out) {
            "  --product TEXT     answer of ATI4 (default \"TORVA ISDN TA\")\n"
            "  --speed BPS        the one line speed it answers at; other speeds get no answer\n"
            "                     (default: any)\n"
+           "  --last-charge N=TEXT   answer of AT\\YN, the last call charge of port N\n"
+           "                     (0 data port, 1 TEL1, 2 TEL2), any text (default 0, 30, 10)\n"
+           "  --total-charge N=TEXT  answer of AT\\CN0, the accumulated charge of port N;\n"
+           "                     AT\\CN1 sets it to 0 (default 80, 1250, 480)\n"
+           "  --records FILE     the communication records AT\\H0 answers, the file's bytes as\n"
+           "                     they stand (NUL bytes too); AT%Z erases them\n"
            "  --error-at K       answer the K-th command line with the error code\n"
            "  --silent-at K      answer the K-th command line with nothing, not even its echo\n"
            "  --error-on TEXT    answer every command line equal to TEXT with the error code\n"

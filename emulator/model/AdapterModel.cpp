@@ -119,6 +119,9 @@ AdapterModel::AdapterModel(AdapterOptions options) : state_(std::make_unique<Sta
     a.wordCodes = state_->options.wordCodes;
     a.version = state_->options.version;
     a.product = state_->options.product;
+    a.lastCharges = state_->options.lastCharges;
+    a.totalCharges = state_->options.totalCharges;
+    a.callRecords = state_->options.callRecords;
     for (const detail::Setting& s : detail::Settings()) a.values[s.name] = s.demo;
     a.stored = a.values;
 }
@@ -223,6 +226,18 @@ std::string AdapterModel::StoredValue(const std::string& query) const {
 }
 
 bool AdapterModel::Execute(const std::string& command) { return state_->Dispatch(command).ok; }
+
+const std::string& AdapterModel::LastCharge(int port) const {
+    return state_->adapter.lastCharges.at(static_cast<std::size_t>(port));
+}
+
+const std::string& AdapterModel::TotalCharge(int port) const {
+    return state_->adapter.totalCharges.at(static_cast<std::size_t>(port));
+}
+
+const std::string& AdapterModel::CallRecords() const { return state_->adapter.callRecords; }
+
+void AdapterModel::SetCallRecords(const std::string& records) { state_->adapter.callRecords = records; }
 
 void AdapterModel::SetVersion(const std::string& versionText) { state_->adapter.version = versionText; }
 

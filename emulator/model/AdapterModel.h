@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -18,6 +19,17 @@ struct AdapterOptions {
     std::string version = "ROM Version V1.20";
     std::string product = "TORVA ISDN TA";
     int answerSpeed = 0;           // the one line speed it answers at; 0: any
+
+    // Call charges by port index (0 data port, 1 TEL1, 2 TEL2), held as the
+    // texts the adapter answers, so they may be anything: letters, blanks,
+    // fractions, more digits than a screen shows.
+    std::array<std::string, 3> lastCharges{"0", "30", "10"};
+    std::array<std::string, 3> totalCharges{"80", "1250", "480"};
+    // The communication records "AT\H0" answers, sent exactly as they stand
+    // (NUL bytes and bare "0" lines included).
+    std::string callRecords =
+        "2026/12/01 09:15 TEL1 OUT 0312345678      00:03:12  30\r\n"
+        "2026/12/01 10:02 TEL2 IN  0298765432      00:11:40   0\r\n";
 
     // Fault injection; command lines count from 1 since start.
     int errorAt = 0;               // answer the K-th line with the error code
@@ -89,6 +101,13 @@ public:
     // nothing and logs nothing; false when the adapter would answer with
     // the error code. Tests prepare the adapter with it: Execute("AT$A1=1").
     bool Execute(const std::string& command);
+
+    // The charge texts and records as the adapter holds them now.
+    const std::string& LastCharge(int port) const;
+    const std::string& TotalCharge(int port) const;
+    const std::string& CallRecords() const;
+    // New records, as calls made meanwhile would leave them.
+    void SetCallRecords(const std::string& records);
 
     // Replaces the version text "ATI3" reports, as a firmware download does.
     void SetVersion(const std::string& versionText);

@@ -5,6 +5,7 @@
 // and everything a command does lives behind the table, so a new command is
 // one more entry in Commands.cpp and never touches the framing.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -50,6 +51,12 @@ struct AdapterState {
     std::map<std::string, std::string> values;
     // The copy in non-volatile memory, written by "AT$S".
     std::map<std::string, std::string> stored;
+
+    // Per port index (0 data port, 1 TEL1, 2 TEL2), as answered; kept by the
+    // factory reset, as are the records.
+    std::array<std::string, 3> lastCharges;
+    std::array<std::string, 3> totalCharges;
+    std::string callRecords;
 
     RawInput rawInput;
 

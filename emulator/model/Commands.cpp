@@ -82,11 +82,37 @@ void AddSettingCommands(CommandTable& table, const Setting& s) {
     }
 }
 
+// "AT\Yn" and "AT\Cn0" read a port's charges, "AT\Cn1" clears the
+// accumulated one; the records answer their key on a line of its own.
+void AddChargeAndRecordCommands(CommandTable& table) {
+    for (std::size_t port = 0; port < 3; ++port) {
+        const std::string n = std::to_string(port);
+        table.Add({"AT\\Y" + n, false, false, [port, n](AdapterState& st, std::string_view) {
+                       return Reply::Ok(InfoLine("AT\\Y" + n, st.lastCharges[port]));
+                   }});
+        table.Add({"AT\\C" + n + "0", false, false, [port, n](AdapterState& st, std::string_view) {
+                       return Reply::Ok(InfoLine("AT\\C" + n + "0", st.totalCharges[port]));
+                   }});
+        table.Add({"AT\\C" + n + "1", false, false, [port](AdapterState& st, std::string_view) {
+                       st.totalCharges[port] = "0";
+                       return Reply::Ok();
+                   }});
+    }
+    table.Add({"AT\\H0", false, false, [](AdapterState& st, std::string_view) {
+                   return Reply::Ok("\r\nAT\\H0 =\r\n" + st.callRecords);
+               }});
+    table.Add({"AT%Z", false, false, [](AdapterState& st, std::string_view) {
+                   st.callRecords.clear();
+                   return Reply::Ok();
+               }});
+}
+
 }  // namespace
 
 CommandTable BuildCommandTable() {
     CommandTable table;
     for (const Setting& s : Settings()) AddSettingCommands(table, s);
+    AddChargeAndRecordCommands(table);
 
     table.Add({"AT", false, false, [](AdapterState&, std::string_view) { return Reply::Ok(); }});
     table.Add({"ATI3", false, false,

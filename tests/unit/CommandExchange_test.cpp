@@ -135,5 +135,26 @@ TEST_F(CommandExchangeTest, ReadResponseRecognisesTheEndingsInOrder) {
     }
 }
 
+// The reader does not ask which form the adapter uses: in either form a
+// line "0" or "OK" ends the answer with success and a line "4" or "ERROR"
+// with failure, leaving whatever follows unread.
+TEST_F(CommandExchangeTest, EveryEndingCountsWhateverTheCodeForm) {
+    struct Case { std::string upToTheEnding; bool success; };
+    const Case cases[] = {
+        {"\r\nrecord\r\n0\r", true}, {"\r\nrecord\r\nOK\r\n", true},
+        {"\r\nrecord\r\n4\r", false}, {"\r\nrecord\r\nERROR\r\n", false},
+    };
+    for (const bool words : {true, false}) {
+        Mode(false, words);
+        for (const Case& c : cases) {
+            Answer(c.upToTheEnding + "\nlater record\r\n");
+            std::string answer;
+            EXPECT_EQ(exchange.ReadResponse(answer), c.success) << ::testing::PrintToString(c.upToTheEnding);
+            EXPECT_EQ(answer, c.upToTheEnding);
+            port.PurgeInput();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torva::testing

@@ -1,7 +1,6 @@
 #include "screens/windows/SettingsScreen.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "screens/InputCheck.h"
@@ -57,8 +56,7 @@ void SettingsScreen::FinishBuilding() {
     // in the tab order, which follows the layout.
     register_ = AddSideButton(frame_.registerButtonName, QStringLiteral("登録"), kRegisterTopTwips);
     cancel_ = AddSideButton(frame_.cancelButtonName, QStringLiteral("ｷｬﾝｾﾙ"), kCancelTopTwips);
-    enterButton_ = frame_.enterKey == SettingsScreenFrame::EnterKey::PressesCancel ? cancel_ : nullptr;
-    if (enterButton_) enterButton_->setDefault(true);
+    if (frame_.enterKey == SettingsScreenFrame::EnterKey::PressesCancel) SetEnterButton(cancel_);
     connect(register_, &QPushButton::clicked, this, &SettingsScreen::Register);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -72,17 +70,6 @@ void SettingsScreen::FinishBuilding() {
             break;
         }
     }
-}
-
-void SettingsScreen::keyPressEvent(QKeyEvent* event) {
-    // Enter that no control took presses the screen's default button; the
-    // main window is no dialog, so Qt would not do it by itself.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && enterButton_ && enterButton_->isEnabled()) {
-        enterButton_->click();
-        return;
-    }
-    ChildScreen::keyPressEvent(event);
 }
 
 void SettingsScreen::Register() {

@@ -7,7 +7,6 @@
 #include "screens/windows/WidgetControls.h"
 #include "shell/windows/ChildScreen.h"
 
-class QKeyEvent;
 class QPushButton;
 
 namespace torva {
@@ -55,8 +54,6 @@ protected:
     // Added after the screen's controls, before FinishBuilding.
     QPushButton* AddSideButton(const char* name, const QString& caption, int topTwips);
 
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Register();
     void SetLockedButtonsEnabled(bool enabled);
@@ -64,7 +61,6 @@ private:
     SettingsScreenFrame frame_;
     QPushButton* register_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    QPushButton* enterButton_ = nullptr;
     QList<QPushButton*> lockedWhileBusy_;
     ScreenTable table_;
     WidgetControls controls_;

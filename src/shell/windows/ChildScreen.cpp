@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "shell/windows/Twips.h"
 
@@ -51,8 +53,27 @@ bool ChildScreen::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+void ChildScreen::SetEnterButton(QPushButton* button) {
+    if (enterButton_) enterButton_->setDefault(false);
+    enterButton_ = button;
+    if (button) button->setDefault(true);
+}
+
+void ChildScreen::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control took presses the screen's default button; a
+    // main window is no dialog, so Qt would not do it by itself.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && enterButton_ && enterButton_->isEnabled()) {
+        enterButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool ChildScreen::RefusesClose() const { return refuseCloseWhileBusy_ && context_.link.DeviceBusy; }
+
 void ChildScreen::closeEvent(QCloseEvent* event) {
-    if (refuseCloseWhileBusy_ && context_.link.DeviceBusy) {
+    if (RefusesClose()) {
         event->ignore();
         return;
     }

@@ -8,6 +8,7 @@
 #include "shell/AppContext.h"
 
 class QMenu;
+class QPushButton;
 
 namespace torva {
 
@@ -32,9 +33,19 @@ public:
     // A top-level menu item that acts directly when clicked.
     void AddDirectMenuItem(const char* objectName, const QString& caption, std::function<void()> action);
 
+    // The button that Enter presses when no push button has the focus;
+    // nullptr: Enter presses nothing then. A focused push button takes
+    // Enter itself when it is auto-default.
+    void SetEnterButton(QPushButton* button);
+
 protected:
+    // Whether a close request is refused now; by default while DeviceBusy is
+    // set, for screens so marked.
+    virtual bool RefusesClose() const;
+
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FixSize();
@@ -43,6 +54,7 @@ private:
     QPointer<QWidget> parentWindow_;
     QWidget* content_;
     bool refuseCloseWhileBusy_;
+    QPointer<QPushButton> enterButton_;
 };
 
 }  // namespace torva

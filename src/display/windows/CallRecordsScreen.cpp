@@ -1,0 +1,64 @@
+#include "display/windows/CallRecordsScreen.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "display/CallRecordCommands.h"
+#include "display/ClearQuestions.h"
+#include "shell/windows/Fonts.h"
+#include "shell/windows/Twips.h"
+
+namespace torva {
+
+CallRecordsScreen::CallRecordsScreen(AppContext& context, QWidget* parentWindow)
+    : DisplayWindow(context, parentWindow, {"Kousin", QStringLiteral("通信記録"), "HELP_KOUSIN", 8, true}) {
+    records_ = new QPlainTextEdit(Content());
+    records_->setObjectName("Text1");
+    records_->setReadOnly(true);
+    // Fixed-pitch, so the records' columns line up.
+    records_->setFont(LayoutFont(kGothic, 9));
+    records_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = records_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    records_->setPalette(palette);
+    records_->setGeometry(TwipsRect(240, 240, 7104, 4692));
+
+    clear_ = AddSideButton("Command1", QStringLiteral("クリア"), kClearButtonTopTwips);
+    back_ = AddBackButton("Command2");  // not a default button: Enter alone presses nothing
+    connect(clear_, &QPushButton::clicked, this, &CallRecordsScreen::Clear);
+}
+
+void CallRecordsScreen::ShowRecords() { records_->setPlainText(AdapterText(Context().display.CallLogText)); }
+
+void CallRecordsScreen::Load() {
+    LinkState& link = Context().link;
+    link.DeviceBusy = true;
+    if (ReadCallRecords(Context().exchange, Context().display, RecordLayout::BrokenAt70))
+        ShowRecords();
+    else
+        ShowAtCommandError(Context().messages);
+    link.DeviceBusy = false;
+}
+
+void CallRecordsScreen::Clear() {
+    if (!ConfirmClearCallRecords(Context().messages)) return;
+    LinkState& link = Context().link;
+    link.DeviceBusy = true;
+    SetControlsEnabled(false);
+    // After a failed erase the box keeps what it showed; after a failed
+    // read that follows a good erase it stays empty.
+    if (ClearCallRecords(Context().exchange, Context().display, [this] { records_->clear(); }))
+        ShowRecords();
+    else
+        ShowAtCommandError(Context().messages);
+    SetControlsEnabled(true);
+    link.DeviceBusy = false;
+}
+
+void CallRecordsScreen::SetControlsEnabled(bool enabled) {
+    clear_->setEnabled(enabled);
+    back_->setEnabled(enabled);
+    records_->setEnabled(enabled);
+}
+
+}  // namespace torva

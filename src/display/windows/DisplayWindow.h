@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include "shell/windows/ChildScreen.h"
+
+class QLabel;
+class QPushButton;
+
+namespace torva {
+
+// What tells one window of the data display from another.
+struct DisplayWindowFrame {
+    const char* windowName;    // "Dsp_Main", "Kakin", ...
+    QString caption;
+    const char* helpItemName;  // "HELP_KAKIN", ...
+    int helpContext;
+    bool refuseCloseWhileBusy;
+};
+
+// The frame the data display's windows share: the main window's size, the
+// line under the menu bar, the direct help item, and the buttons of the
+// right-hand column. A display screen's Load runs before it is first shown.
+class DisplayWindow : public ChildScreen {
+    Q_OBJECT
+public:
+    static constexpr int kWidthTwips = 8445;
+    static constexpr int kHeightTwips = 5280;
+    static constexpr int kClearButtonTopTwips = 4080;
+    static constexpr int kBackButtonTopTwips = 4680;
+
+    DisplayWindow(AppContext& context, QWidget* parentWindow, const DisplayWindowFrame& frame);
+
+    // Fills the window from the adapter or the settings; the opener calls it
+    // once, before OpenOverParent.
+    virtual void Load() {}
+
+protected:
+    // A small button of the right-hand column (855 x 375 twips at 7440).
+    QPushButton* AddSideButton(const char* name, const QString& caption, int topTwips);
+    // "戻る": a close request.
+    QPushButton* AddBackButton(const char* name);
+    // A label at a place in twips within parent (the content or a frame).
+    QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place,
+                     const QFont& font);
+};
+
+// Adapter texts are shown byte for byte, one character each.
+QString AdapterText(const std::string& text);
+
+}  // namespace torva
