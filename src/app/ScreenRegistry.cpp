@@ -1,5 +1,6 @@
 #include "app/ScreenRegistry.h"
 
+#include "display/windows/DataDisplayMenu.h"
 #include "screens/windows/DataPortSettingsScreen.h"
 #include "screens/windows/PortCommonSettingsScreen.h"
 #include "screens/windows/SpeedDialScreen.h"
@@ -18,6 +19,7 @@ ChildScreen* CreateScreen(const std::string& name, AppContext& context, QWidget*
     if (name == "Tan_A") return new SpeedDialScreen(1, context, parentWindow);
     if (name == "Tan_B") return new SpeedDialScreen(2, context, parentWindow);
     if (name == "DLOAD") return new UpdateFileScreen(context, parentWindow);
+    if (name == "Dsp_Main") return new DataDisplayMenu(context, parentWindow);
     return nullptr;
 }
 

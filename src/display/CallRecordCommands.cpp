@@ -22,10 +22,10 @@ void LetTheRecordsRunOut(SerialLink& serial) {
 
 }  // namespace
 
-bool ReadCallRecords(CommandExchange& exchange, DisplayData& display, RecordLayout layout) {
+bool ReadCallRecords(Session& session, DisplayData& display, RecordLayout layout) {
     std::string answer;
-    const bool answered = exchange.QueryCommand(kReadCallRecords, answer);
-    LetTheRecordsRunOut(exchange.Serial());
+    const bool answered = session.Exchange().QueryCommand(kReadCallRecords, answer);
+    LetTheRecordsRunOut(session.Serial());
     if (!answered) return false;
     const std::optional<std::string> records = RecordTextOfAnswer(answer);
     if (!records) return false;
@@ -33,11 +33,11 @@ bool ReadCallRecords(CommandExchange& exchange, DisplayData& display, RecordLayo
     return true;
 }
 
-bool ClearCallRecords(CommandExchange& exchange, DisplayData& display, const std::function<void()>& erased) {
-    if (!exchange.SendCommand(kEraseCallRecords)) return false;
+bool ClearCallRecords(Session& session, DisplayData& display, const std::function<void()>& erased) {
+    if (!session.Exchange().SendCommand(kEraseCallRecords)) return false;
     display.CallLogText.clear();
     if (erased) erased();
-    return ReadCallRecords(exchange, display, RecordLayout::AsSent);
+    return ReadCallRecords(session, display, RecordLayout::AsSent);
 }
 
 }  // namespace torva

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "exchange/CommandExchange.h"
+#include "session/Session.h"
 #include "settings/DeviceSettings.h"
 
 namespace torva {
@@ -20,12 +20,12 @@ enum class RecordLayout {
 // that is just "0" or "OK" ends the answer early; the rest of the records
 // is let run out before this returns, so that it cannot be taken for the
 // answer to the next command.
-bool ReadCallRecords(CommandExchange& exchange, DisplayData& display, RecordLayout layout);
+bool ReadCallRecords(Session& session, DisplayData& display, RecordLayout layout);
 
 // Erases the records in the adapter, then reads them again without breaks.
 // `erased` is told when the adapter has acknowledged the erase, after
 // CallLogText was emptied. False at the first failure; after a failed erase
 // nothing else is sent.
-bool ClearCallRecords(CommandExchange& exchange, DisplayData& display, const std::function<void()>& erased = {});
+bool ClearCallRecords(Session& session, DisplayData& display, const std::function<void()>& erased = {});
 
 }  // namespace torva

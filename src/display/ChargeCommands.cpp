@@ -34,7 +34,8 @@ std::optional<std::string> ChargeValue(const std::string& answer, const std::str
     return ValueCut(answer, key);
 }
 
-bool ReadCharges(CommandExchange& exchange, DisplayData& display, const ChargeGroupRead& groupRead) {
+bool ReadCharges(Session& session, DisplayData& display, const ChargeGroupRead& groupRead) {
+    CommandExchange& exchange = session.Exchange();
     if (!ReadGroup(exchange, LastChargeQuery, display.LastCharge)) return false;
     if (groupRead) groupRead(ChargeGroup::Last);
     if (!ReadGroup(exchange, TotalChargeQuery, display.TotalCharge)) return false;
@@ -42,14 +43,14 @@ bool ReadCharges(CommandExchange& exchange, DisplayData& display, const ChargeGr
     return true;
 }
 
-bool ClearCharges(CommandExchange& exchange, DisplayData& display, const ChargeCleared& cleared,
+bool ClearCharges(Session& session, DisplayData& display, const ChargeCleared& cleared,
                   const ChargeGroupRead& groupRead) {
     for (const int port : kClearingOrder) {
-        if (!exchange.SendCommand(ClearChargeCommand(port))) return false;
+        if (!session.Exchange().SendCommand(ClearChargeCommand(port))) return false;
         display.TotalCharge[static_cast<std::size_t>(port)] = "0";
         if (cleared) cleared(port);
     }
-    return ReadCharges(exchange, display, groupRead);
+    return ReadCharges(session, display, groupRead);
 }
 
 }  // namespace torva

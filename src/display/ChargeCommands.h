@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "exchange/CommandExchange.h"
+#include "session/Session.h"
 #include "settings/DeviceSettings.h"
 
 namespace torva {
@@ -30,12 +30,12 @@ using ChargeCleared = std::function<void(int port)>;
 // Reads the last charges, then the accumulated charges, each group in the
 // order data port, TEL1, TEL2, into display. Every value is stored as it
 // arrives; false at the first failed query, the rest is not sent.
-bool ReadCharges(CommandExchange& exchange, DisplayData& display, const ChargeGroupRead& groupRead = {});
+bool ReadCharges(Session& session, DisplayData& display, const ChargeGroupRead& groupRead = {});
 
 // Resets the accumulated charges in the order TEL1, TEL2, data port, each
 // cleared one set to "0", then reads every charge again. False at the first
 // failure; nothing after it is sent.
-bool ClearCharges(CommandExchange& exchange, DisplayData& display, const ChargeCleared& cleared = {},
+bool ClearCharges(Session& session, DisplayData& display, const ChargeCleared& cleared = {},
                   const ChargeGroupRead& groupRead = {});
 
 }  // namespace torva

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -14,7 +15,30 @@ namespace {
 
 // The screens of this table are checked with the fonts the program draws
 // with.
-const char* const kScreens[] = {"CommDat", "Ana_A", "Ana_B", "TEL12Comm", "Data_1", "Tan_A", "Tan_B"};
+const char* const kScreens[] = {"CommDat", "Ana_A", "Ana_B", "TEL12Comm", "Data_1", "Tan_A", "Tan_B",
+                                "Dsp_Main", "Kakin", "Kousin", "Dsp_Inf"};
+
+// The display screens open from Dsp_Main's buttons, not from the main menu.
+QPointer<ChildScreen> OpenScreen(ScreenTestRig& rig, const std::string& name) {
+    const std::pair<const char*, const char*> kFromDisplayMenu[] = {
+        {"Kakin", "Command2"}, {"Kousin", "Command3"}, {"Dsp_Inf", "Command1"}};
+    for (const auto& [screen, button] : kFromDisplayMenu) {
+        if (name != screen) continue;
+        QPointer<ChildScreen> menu = rig.Open("Dsp_Main");
+        if (!menu) return nullptr;
+        Control<QPushButton>(menu, button)->click();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == screen && top->isVisible()) return qobject_cast<ChildScreen*>(top);
+        return nullptr;
+    }
+    return rig.Open(name);
+}
+
+QWidget* TopLevelNamed(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name) return top;
+    return nullptr;
+}
 
 bool SubstituteFontsPresent() {
     InstallFontSubstitutes();
@@ -36,7 +60,7 @@ TEST(SettingsScreenLayout, CaptionsFitAndControlsNeitherOverlapNorLeaveTheirFram
     for (const char* name : kScreens) {
         SCOPED_TRACE(name);
         ScreenTestRig rig;
-        QPointer<ChildScreen> screen = rig.Open(name);
+        QPointer<ChildScreen> screen = OpenScreen(rig, name);
         ASSERT_TRUE(screen);
         for (QWidget* w : screen->Content()->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || qobject_cast<QLineEdit*>(w->parentWidget())) continue;
@@ -57,6 +81,10 @@ TEST(SettingsScreenLayout, CaptionsFitAndControlsNeitherOverlapNorLeaveTheirFram
         if (!shots.isEmpty()) screen->grab().save(QDir(shots).filePath(QString("%1.png").arg(name)));
         screen->close();
         FlushDeletes();
+        if (QPointer<QWidget> menu = TopLevelNamed("Dsp_Main")) {
+            menu->close();
+            FlushDeletes();
+        }
     }
 }
 

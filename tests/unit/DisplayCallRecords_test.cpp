@@ -57,11 +57,11 @@ emulator::AdapterOptions Records(const std::string& records, bool words = true) 
 TEST(CallRecords, ReadAtOpeningAndAfterAClear) {
     ModelLink link(Records(Line(75) + "\r\n\0z\r\n"s));
     DisplayData display;
-    ASSERT_TRUE(ReadCallRecords(link.exchange, display, RecordLayout::BrokenAt70));
+    ASSERT_TRUE(ReadCallRecords(link.session, display, RecordLayout::BrokenAt70));
     EXPECT_EQ(display.CallLogText, Line(70) + "\r\n" + Line(5) + "\r\n z\r\n");
 
     bool erasedFirst = false;
-    ASSERT_TRUE(ClearCallRecords(link.exchange, display, [&] {
+    ASSERT_TRUE(ClearCallRecords(link.session, display, [&] {
         erasedFirst = display.CallLogText.empty() && link.adapter.CallRecords().empty();
         link.adapter.SetCallRecords(Line(75) + "\0"s);  // a call made meanwhile
     }));
@@ -77,7 +77,7 @@ TEST(CallRecords, AFailedEraseSendsNothingMoreAndKeepsTheText) {
     DisplayData display;
     display.CallLogText = "shown";
     bool erased = false;
-    EXPECT_FALSE(ClearCallRecords(link.exchange, display, [&] { erased = true; }));
+    EXPECT_FALSE(ClearCallRecords(link.session, display, [&] { erased = true; }));
     EXPECT_FALSE(erased);
     EXPECT_EQ(display.CallLogText, "shown");
     EXPECT_EQ(link.adapter.CommandLog(), Lines{"AT%Z"});
@@ -100,7 +100,7 @@ TEST(CallRecords, ARecordLineThatLooksLikeAFinalCode) {
         ModelLink link(Records("abc\r\n"s + c.line + "\r\nlater record\r\n", c.words));
         DisplayData display;
         display.CallLogText = "before";
-        EXPECT_EQ(ReadCallRecords(link.exchange, display, RecordLayout::AsSent), c.read);
+        EXPECT_EQ(ReadCallRecords(link.session, display, RecordLayout::AsSent), c.read);
         EXPECT_EQ(display.CallLogText, c.shown);
         EXPECT_TRUE(link.exchange.SendCommand("AT%Z"));
     }
@@ -116,7 +116,7 @@ TEST(CallRecords, RecordsStillArrivingAfterAnEarlyEndDoNotSpoilTheNextCommand) {
     for (int i = 1; i <= 8; ++i) link.port.ScheduleInput(0.1 + 0.25 * i, "\nrecord " + std::to_string(i) + "\r");
     link.port.ScheduleInput(2.5, "\n\r\nOK\r\n");
     DisplayData display;
-    ASSERT_TRUE(ReadCallRecords(link.exchange, display, RecordLayout::BrokenAt70));
+    ASSERT_TRUE(ReadCallRecords(link.session, display, RecordLayout::BrokenAt70));
     EXPECT_EQ(display.CallLogText, "a");
 
     link.port.ScheduleInput(0.5, "\r\nOK\r\n");  // the answer to the erase

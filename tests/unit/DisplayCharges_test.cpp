@@ -55,7 +55,7 @@ TEST(ReadCharges, ReadsLastThenAccumulatedChargesAndReportsEachGroupWhenComplete
     ModelLink link(Charges({"5", "abc", " 7 "}, {"10.5", "99999999999999", "0"}));
     DisplayData display;
     std::vector<std::pair<ChargeGroup, std::size_t>> reports;  // group, commands sent by then
-    ASSERT_TRUE(ReadCharges(link.exchange, display,
+    ASSERT_TRUE(ReadCharges(link.session, display,
                             [&](ChargeGroup group) { reports.push_back({group, link.adapter.CommandLog().size()}); }));
     EXPECT_EQ(link.adapter.CommandLog(), kReadingOrder);
     EXPECT_EQ(display.LastCharge, (PerPortIndex<std::string>{"5", "abc", " 7 "}));
@@ -73,7 +73,7 @@ TEST(ReadCharges, StopsAtTheFirstFailedQueryKeepingWhatArrived) {
         DisplayData display;
         display.LastCharge = {"old", "old", "old"};
         bool reported = false;
-        EXPECT_FALSE(ReadCharges(link.exchange, display, [&](ChargeGroup) { reported = true; }));
+        EXPECT_FALSE(ReadCharges(link.session, display, [&](ChargeGroup) { reported = true; }));
         EXPECT_FALSE(reported);
         EXPECT_EQ(display.LastCharge, (PerPortIndex<std::string>{"1", "2", "old"}));
         EXPECT_EQ(link.adapter.CommandLog(), (Lines{"AT\\Y0", "AT\\Y1", "AT\\Y2"}));
@@ -84,7 +84,7 @@ TEST(ClearCharges, ClearsTel1Tel2DataPortThenReadsEverythingAgain) {
     ModelLink link(Charges({"1", "2", "3"}, {"40", "50", "60"}));
     DisplayData display;
     std::vector<int> cleared;
-    ASSERT_TRUE(ClearCharges(link.exchange, display, [&](int port) { cleared.push_back(port); }));
+    ASSERT_TRUE(ClearCharges(link.session, display, [&](int port) { cleared.push_back(port); }));
     Lines expected = {"AT\\C11", "AT\\C21", "AT\\C01"};
     expected.insert(expected.end(), kReadingOrder.begin(), kReadingOrder.end());
     EXPECT_EQ(link.adapter.CommandLog(), expected);
@@ -100,7 +100,7 @@ TEST(ClearCharges, AFailedClearStopsEverythingAfterIt) {
     DisplayData display;
     display.TotalCharge = {"40", "50", "60"};
     std::vector<int> cleared;
-    EXPECT_FALSE(ClearCharges(link.exchange, display, [&](int port) { cleared.push_back(port); }));
+    EXPECT_FALSE(ClearCharges(link.session, display, [&](int port) { cleared.push_back(port); }));
     EXPECT_EQ(link.adapter.CommandLog(), (Lines{"AT\\C11", "AT\\C21"}));
     EXPECT_EQ(cleared, (std::vector<int>{1}));
     EXPECT_EQ(display.TotalCharge, (PerPortIndex<std::string>{"40", "0", "60"}));

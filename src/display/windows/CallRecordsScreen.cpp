@@ -33,7 +33,7 @@ void CallRecordsScreen::ShowRecords() { records_->setPlainText(AdapterText(Conte
 void CallRecordsScreen::Load() {
     LinkState& link = Context().link;
     link.DeviceBusy = true;
-    if (ReadCallRecords(Context().exchange, Context().display, RecordLayout::BrokenAt70))
+    if (ReadCallRecords(Context().session, Context().display, RecordLayout::BrokenAt70))
         ShowRecords();
     else
         ShowAtCommandError(Context().messages);
@@ -47,7 +47,7 @@ void CallRecordsScreen::Clear() {
     SetControlsEnabled(false);
     // After a failed erase the box keeps what it showed; after a failed
     // read that follows a good erase it stays empty.
-    if (ClearCallRecords(Context().exchange, Context().display, [this] { records_->clear(); }))
+    if (ClearCallRecords(Context().session, Context().display, [this] { records_->clear(); }))
         ShowRecords();
     else
         ShowAtCommandError(Context().messages);

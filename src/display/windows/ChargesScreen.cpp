@@ -117,7 +117,7 @@ void ChargesScreen::ShowClearedCharge(int port) {
 void ChargesScreen::Load() {
     LinkState& link = Context().link;
     link.DeviceBusy = true;
-    if (!ReadCharges(Context().exchange, Context().display, [this](ChargeGroup group) { ShowGroup(group); }))
+    if (!ReadCharges(Context().session, Context().display, [this](ChargeGroup group) { ShowGroup(group); }))
         ShowAtCommandError(Context().messages);
     link.DeviceBusy = false;
 }
@@ -128,7 +128,7 @@ void ChargesScreen::Clear() {
     link.DeviceBusy = true;
     SetControlsEnabled(false);
     const bool cleared = ClearCharges(
-        Context().exchange, Context().display, [this](int port) { ShowClearedCharge(port); },
+        Context().session, Context().display, [this](int port) { ShowClearedCharge(port); },
         [this](ChargeGroup group) { ShowGroup(group); });
     if (!cleared) ShowAtCommandError(Context().messages);
     SetControlsEnabled(true);

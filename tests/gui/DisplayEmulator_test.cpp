@@ -1,0 +1,96 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ShellTestSupport.h"
+#include "app/ScreenRegistry.h"
+#include "session/Session.h"
+#include "shell/windows/MainWindow.h"
+#include "support/EmulatorProcess.h"
+#include "support/RecordingMessages.h"
+
+namespace torva::testing {
+namespace {
+
+QWidget* VisibleWindow(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible()) return top;
+    return nullptr;
+}
+
+void Click(QWidget* window, const char* button) {
+    ASSERT_NE(window, nullptr) << button;
+    auto* b = window->findChild<QPushButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// From the main menu through Dsp_Main to the charges and the records of
+// torva-emulator, in real time, and the clears reaching the adapter.
+TEST(DisplayOnEmulator, ChargesAndRecordsShowAndClearWhatTheAdapterHolds) {
+    SetUpLikeTheProgram();
+    TemporaryDirectory files;
+    const std::string recordsFile = (std::filesystem::path(files.Path()) / "records.txt").string();
+    std::ofstream(recordsFile, std::ios::binary) << std::string(75, 'r') << "\r\n" << std::string("a\0b\r\n", 5);
+    EmulatorProcess emulator({"--total-charge", "1=120", "--total-charge", "2=30", "--total-charge", "0=x",
+                              "--last-charge", "1=1 5", "--records", recordsFile});
+    ASSERT_TRUE(emulator.Started()) << emulator.Problem();
+    CurrentDirectory here(emulator.Directory());
+
+    Session session;
+    session.Serial().SetYieldHook([] { QCoreApplication::processEvents(); });
+    DeviceSettings settings;
+    DisplayData display;
+    RecordingMessages messages;
+    AppContext context{session, settings, display, messages};
+    MainWindow window(context);
+    window.SetScreenFactory(CreateScreen);
+    ASSERT_TRUE(window.Start());
+
+    window.Button(7)->click();
+    QWidget* menu = VisibleWindow("Dsp_Main");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(window.isVisible());
+
+    Click(menu, "Command2");
+    QWidget* charges = VisibleWindow("Kakin");
+    ASSERT_NE(charges, nullptr);
+    const auto box = [&](const char* name) { return charges->findChild<QLineEdit*>(name)->text(); };
+    EXPECT_EQ(box("Text1"), "1 5");
+    EXPECT_EQ(box("Text4"), "120");
+    EXPECT_EQ(box("Text6"), "x");
+    EXPECT_EQ(box("Text7"), "150");
+    messages.answers = {MessageAnswer::Ok};
+    Click(charges, "Command1");
+    EXPECT_EQ(box("Text4"), "0");
+    EXPECT_EQ(box("Text7"), "0");
+    Click(charges, "Command2");
+
+    Click(menu, "Command3");
+    QWidget* records = VisibleWindow("Kousin");
+    ASSERT_NE(records, nullptr);
+    const auto shown = [&] { return records->findChild<QPlainTextEdit*>("Text1")->toPlainText(); };
+    EXPECT_EQ(shown(), QString(70, 'r') + "\n" + QString(5, 'r') + "\na b\n");
+    messages.answers = {MessageAnswer::Ok};
+    Click(records, "Command1");
+    EXPECT_EQ(shown(), "");
+    Click(records, "Command2");
+    Click(menu, "Command4");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(messages.shown.size(), 2u);  // the two questions, no error
+
+    std::string answer;
+    EXPECT_TRUE(session.Exchange().QueryCommand("AT\\C10", answer));
+    EXPECT_EQ(answer, "\r\nAT\\C10 = 0\r\n");
+    messages.answers = {MessageAnswer::No};
+    EXPECT_TRUE(window.close());
+}
+
+}  // namespace
+}  // namespace torva::testing
