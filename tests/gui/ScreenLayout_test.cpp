@@ -62,8 +62,14 @@ TEST(SettingsScreenLayout, CaptionsFitAndControlsNeitherOverlapNorLeaveTheirFram
         ScreenTestRig rig;
         QPointer<ChildScreen> screen = OpenScreen(rig, name);
         ASSERT_TRUE(screen);
+        // Only the layout's own controls: not the parts Qt builds inside a
+        // line edit or a scrolling text box.
+        const auto ours = [](const QWidget* w) {
+            return !w->objectName().isEmpty() && !w->objectName().startsWith("qt_") &&
+                   !qobject_cast<QLineEdit*>(w->parentWidget());
+        };
         for (QWidget* w : screen->Content()->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || qobject_cast<QLineEdit*>(w->parentWidget())) continue;
+            if (!ours(w)) continue;
             const std::string id = w->objectName().toStdString();
             EXPECT_LE(NeededWidth(w), w->width()) << id << " clips its caption";
             if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) {
@@ -71,7 +77,7 @@ TEST(SettingsScreenLayout, CaptionsFitAndControlsNeitherOverlapNorLeaveTheirFram
             }
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << id << " leaves its frame";
             for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (other == w || other->objectName().isEmpty()) continue;
+                if (other == w || !ours(other)) continue;
                 EXPECT_FALSE(w->geometry().intersects(other->geometry()))
                     << id << " overlaps " << other->objectName().toStdString();
             }

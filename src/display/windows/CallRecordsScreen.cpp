@@ -17,7 +17,10 @@ CallRecordsScreen::CallRecordsScreen(AppContext& context, QWidget* parentWindow)
     records_->setReadOnly(true);
     // Fixed-pitch, so the records' columns line up.
     records_->setFont(LayoutFont(kGothic, 9));
+    // A vertical scroll bar only: lines longer than the box wrap.
     records_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    records_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    records_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette palette = records_->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     records_->setPalette(palette);
