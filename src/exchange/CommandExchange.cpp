@@ -1,15 +1,17 @@
 #include "exchange/CommandExchange.h"
 
+#include "exchange/AnswerTimeLimit.h"
 #include "exchange/ResultCodes.h"
 
 namespace torva {
 
 namespace {
-constexpr std::size_t kWordCodeLength = 6;   // CR LF "OK" CR LF
-constexpr std::size_t kDigitCodeLength = 2;  // "0" CR
+constexpr std::size_t kWordCodeLength = kWordSuccess.size();
+constexpr std::size_t kDigitCodeLength = kDigitSuccess.size();
 }  // namespace
 
 bool CommandExchange::ReadResponse(std::string& answer) {
+    const AnswerTimeLimit limit(serial_.GetClock());
     for (;;) {
         char byte = 0;
         if (!serial_.ReadByte(byte, kByteTimeoutSeconds)) return false;
@@ -18,7 +20,7 @@ bool CommandExchange::ReadResponse(std::string& answer) {
             if (const auto outcome = FinalResultCode(answer)) return *outcome;
         }
         // An answer that never ends is a failed transaction, not a hang.
-        if (answer.size() >= kMaxAnswerBytes) return false;
+        if (answer.size() >= kMaxAnswerBytes || limit.Reached()) return false;
     }
 }
 

@@ -14,12 +14,15 @@ namespace torva {
 class CommandExchange {
 public:
     static constexpr int kByteTimeoutSeconds = 10;
-    // An answer that keeps coming without a final result code is cut off here.
+    // An answer that keeps coming without a final result code is cut off at
+    // this size, or at kAnswerTimeLimitSeconds, whichever comes first.
     static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
 
     CommandExchange(SerialLink& serial, LinkState& state) : serial_(serial), state_(state) {}
 
-    // Appends every byte received to answer; true on a success code.
+    // Appends every byte received to answer; true on a success code. False
+    // after 10 s without a byte, or when the whole answer has taken
+    // kAnswerTimeLimitSeconds without a final code.
     bool ReadResponse(std::string& answer);
     // True only for a bare acknowledgement of exactly the expected length.
     bool SendCommand(const std::string& command);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exchange/AnswerTimeLimit.h"
 #include "exchange/ResultCodes.h"
 
 namespace torva {
@@ -30,9 +31,10 @@ bool Handshake(SerialLink& serial, LinkState& state) {
     // The answer's end is known only by silence.
     std::string answer;
     char last = 0;
+    const AnswerTimeLimit limit(serial.GetClock());
     while (serial.ReadByte(last, kHandshakeByteTimeoutSeconds)) {
         answer += last;
-        if (answer.size() >= kMaxHandshakeAnswerBytes) return false;
+        if (answer.size() >= kMaxHandshakeAnswerBytes || limit.Reached()) return false;
     }
 
     if (answer.size() >= kQueryLine.size()) state.EchoOn = answer.compare(0, kQueryLine.size(), kQueryLine) == 0;
@@ -46,8 +48,8 @@ bool Handshake(SerialLink& serial, LinkState& state) {
     state.DeviceMode = LinkState::Normal;
 
     if (last != kLF && last != kCR) return false;
-    if (EndsWith(answer, "\r\nOK\r\n")) return true;
-    if (EndsWith(answer, "\r\n0\r")) {
+    if (EndsWith(answer, kWordSuccess)) return true;
+    if (EndsWith(answer, kDigitSuccessAfterLine)) {
         state.VerboseCodes = false;
         return true;
     }

@@ -6,7 +6,8 @@
 namespace torva {
 
 inline constexpr int kHandshakeByteTimeoutSeconds = 2;
-// An adapter that never falls silent still ends the handshake, as a failure.
+// An adapter that never falls silent still ends the handshake, as a failure:
+// at this size, or at kAnswerTimeLimitSeconds.
 inline constexpr std::size_t kMaxHandshakeAnswerBytes = 64 * 1024;
 
 // Sends "ATI3" on a freshly configured port and learns from the raw answer

@@ -1,7 +1,6 @@
 #include "exchange/ResultCodes.h"
 
 #include <array>
-#include <string_view>
 
 namespace torva {
 
@@ -15,25 +14,24 @@ struct Ending {
 
 // Tested in this order; the first that matches decides.
 constexpr std::array<Ending, 6> kEndings{{
-    {"\r\nOK\r\n", false, true},
-    {"\r\n0\r", false, true},
-    {"\r0\r", false, true},
-    {"0\r", true, true},
-    {"\r\nERROR\r\n", false, false},
-    {"\r\n4\r", false, false},
+    {kWordSuccess, false, true},
+    {kDigitSuccessAfterLine, false, true},
+    {kDigitSuccessAfterCR, false, true},
+    {kDigitSuccess, true, true},
+    {kWordFailure, false, false},
+    {kDigitFailure, false, false},
 }};
 
 }  // namespace
 
-bool EndsWith(const std::string& text, const std::string& ending) {
+bool EndsWith(const std::string& text, std::string_view ending) {
     return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+           std::string_view(text).substr(text.size() - ending.size()) == ending;
 }
 
 std::optional<bool> FinalResultCode(const std::string& answer) {
     for (const Ending& ending : kEndings) {
-        const std::string text(ending.text);
-        if (ending.exact ? answer == text : EndsWith(answer, text)) return ending.success;
+        if (ending.exact ? answer == ending.text : EndsWith(answer, ending.text)) return ending.success;
     }
     return std::nullopt;
 }

@@ -1,11 +1,12 @@
 #include "screens/BindingRows.h"
 #include "screens/ScreenTables.h"
+#include "settings/TelPortLetter.h"
 
 namespace torva {
 
 ScreenTable TelPortTable(int telPort) {
     // TEL1 is written "A" where a command uses a letter, "1" elsewhere.
-    const std::string letter(1, static_cast<char>('A' + telPort - 1));
+    const std::string letter(1, TelPortLetter(telPort));
     const std::string digit = std::to_string(telPort);
     const auto of = [telPort](PerTelPort<std::int16_t> DeviceSettings::*array) -> NumberField {
         return [array, telPort](DeviceSettings& s) -> std::int16_t& { return (s.*array)[telPort]; };

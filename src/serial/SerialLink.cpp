@@ -1,12 +1,9 @@
 #include "serial/SerialLink.h"
 
+#include "common/MidnightClock.h"
 #include "common/Rounding.h"
 
 namespace torva {
-
-namespace {
-constexpr double kSecondsPerDay = 86400.0;
-}
 
 SerialLink::SerialLink(SerialPort& port, Clock& clock) : port_(port), clock_(clock) {}
 
@@ -74,9 +71,10 @@ bool SerialLink::ReadByte(char& buffer, int timeoutSeconds) {
             case ReadAttempt::Byte: buffer = byte; return true;
             case ReadAttempt::NoData: break;
         }
-        double now = clock_.SecondsSinceMidnight();
-        if (RoundHalfEven(now) < start) now += kSecondsPerDay;  // midnight has passed
-        const double elapsed = now - start;
+        // A time-out of 0 is one attempt, even when the rounded start lies
+        // ahead of the clock and the elapsed time is still negative.
+        if (timeoutSeconds <= 0) return false;
+        const double elapsed = SecondsSinceStart(start, clock_.SecondsSinceMidnight());
         if (elapsed >= timeoutSeconds) return false;
         port_.WaitForInput(timeoutSeconds - elapsed);
     }

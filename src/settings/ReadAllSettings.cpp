@@ -6,6 +6,7 @@
 
 #include "settings/AnswerCuts.h"
 #include "settings/NumberConversion.h"
+#include "settings/TelPortLetter.h"
 
 namespace torva {
 
@@ -91,7 +92,7 @@ bool ReadSpeedDial(SettingsQueries& queries, DeviceSettings& s) {
 
 bool ReadTelPorts(SettingsQueries& queries, DeviceSettings& s) {
     for (int port = 1; port <= kTelPorts; ++port) {
-        const std::string prefix = std::string("AT$") + (port == 1 ? 'A' : 'B');
+        const std::string prefix = std::string("AT$") + TelPortLetter(port);
         if (!queries.Digit(prefix + "1?", s.TelClass[port]) ||
             !queries.Digit(prefix + "3?", s.TelIdentIncoming[port]) ||
             !queries.Digit(prefix + "5?", s.TelGlobalIncoming[port]) ||

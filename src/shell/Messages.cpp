@@ -1,10 +1,11 @@
 #include "shell/Messages.h"
 
+#include "common/ControlCharacters.h"
+
 namespace torva {
 
 namespace {
 const std::string kErrorTitle = "ｴﾗｰﾒｯｾｰｼﾞ";
-constexpr char kCR = '\r';
 
 void ShowError(Messages& messages, const std::string& text) {
     messages.Show({kErrorTitle, text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});

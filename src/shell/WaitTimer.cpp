@@ -1,21 +1,17 @@
 #include "shell/WaitTimer.h"
 
+#include "common/MidnightClock.h"
 #include "common/Rounding.h"
 
 namespace torva {
-
-namespace {
-constexpr int kSecondsPerDay = 86400;
-}
 
 void StartWait(LinkState& link, Clock& clock) {
     link.WaitStart = static_cast<int>(RoundHalfEven(clock.SecondsSinceMidnight()));
 }
 
 int WaitElapsed(const LinkState& link, Clock& clock) {
-    int now = static_cast<int>(RoundHalfEven(clock.SecondsSinceMidnight()));
-    if (now < link.WaitStart) now += kSecondsPerDay;  // midnight has passed
-    return now - link.WaitStart;
+    const double now = static_cast<double>(RoundHalfEven(clock.SecondsSinceMidnight()));
+    return static_cast<int>(SecondsSinceStart(link.WaitStart, now));
 }
 
 }  // namespace torva

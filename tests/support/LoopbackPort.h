@@ -28,7 +28,10 @@ public:
     bool Configure() override { return open_ && !failConfigure; }
     bool SetSpeed(int bitsPerSecond) override;
     bool SetWriteTimeouts(int msPerByte, int constantMs) override;
-    void PurgeInput() override { received_.clear(); }
+    void PurgeInput() override {
+        DeliverDue();  // what has arrived by now, not only what was read for
+        received_.clear();
+    }
     bool ClearErrors() override;
     bool Write(const std::string& bytes) override;
     ReadAttempt TryReadByte(char& byte) override;

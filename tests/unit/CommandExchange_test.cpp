@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "exchange/AnswerTimeLimit.h"
 #include "exchange/AnswerValue.h"
 #include "support/ScriptedLink.h"
 
@@ -8,7 +9,9 @@ namespace {
 
 class CommandExchangeTest : public ::testing::Test, protected ScriptedLink {
 protected:
-    void Answer(const std::string& bytes) { port.ScheduleInput(0, bytes); }
+    // The answer comes after the command has gone out, past the pause.
+    void Answer(const std::string& bytes) { port.ScheduleInput(kAfterThePause, bytes); }
+    static constexpr double kAfterThePause = SerialLink::kWritePauseMs / 1000.0 + 0.01;
     void Mode(bool echo, bool words) {
         state.EchoOn = echo;
         state.VerboseCodes = words;
@@ -117,6 +120,40 @@ TEST_F(CommandExchangeTest, EndlessAnswerIsCutOffAsAFailure) {
     std::string answer;
     EXPECT_FALSE(exchange.ReadResponse(answer));
     EXPECT_EQ(answer.size(), CommandExchange::kMaxAnswerBytes);
+}
+
+// One byte every 3 s never lets the 10 s per byte run out; the whole answer
+// is cut off at the overall limit instead of running for hours.
+TEST_F(CommandExchangeTest, AnAnswerThatTricklesFailsAtTheOverallLimit) {
+    Mode(false, true);
+    for (int i = 1; i <= 100; ++i) port.ScheduleInput(3.0 * i, "x");
+    const double before = clock.Elapsed();
+    std::string output = "kept";
+    EXPECT_FALSE(exchange.QueryCommand("AT$D2?", output));
+    EXPECT_EQ(output, "kept");
+    EXPECT_GE(clock.Elapsed() - before, kAnswerTimeLimitSeconds);
+    EXPECT_LE(clock.Elapsed() - before, kAnswerTimeLimitSeconds + CommandExchange::kByteTimeoutSeconds);
+}
+
+// The longest answer a working adapter gives, at the slowest speed: 9 s of
+// thought, then 16 KiB at 960 bytes a second, ends well inside the limit.
+TEST_F(CommandExchangeTest, ALongAnswerAtTheSlowestSpeedIsNotCutOff) {
+    Mode(false, true);
+    const std::string line = "\r\n" + std::string(94, 'r');
+    for (int i = 0; i < 16 * 1024 / 96; ++i) port.ScheduleInput(9.0 + 0.1 * i, line);
+    port.ScheduleInput(9.0 + 0.1 * (16 * 1024 / 96), "\r\n\r\nOK\r\n");
+    std::string answer;
+    EXPECT_TRUE(exchange.ReadResponse(answer));
+    EXPECT_GT(answer.size(), 16000u);
+}
+
+// Input that arrives during the 50 ms pause before a command is stale: it
+// is discarded after the pause, just before the command goes out.
+TEST_F(CommandExchangeTest, InputArrivingDuringThePauseIsDiscarded) {
+    Mode(false, true);
+    port.ScheduleInput(0.02, "\r\nRING\r\n");
+    port.ScheduleInput(0.06, "\r\nOK\r\n");
+    EXPECT_TRUE(exchange.SendCommand("AT$S"));
 }
 
 TEST_F(CommandExchangeTest, ReadResponseRecognisesTheEndingsInOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "exchange/AnswerTimeLimit.h"
 #include "exchange/Handshake.h"
 #include "support/ScriptedLink.h"
 
@@ -8,30 +9,42 @@ namespace {
 
 class HandshakeTest : public ::testing::Test, protected ScriptedLink {};
 
+// Each case starts from a device mode it must not end with unless the
+// handshake sets it, so "left unchanged" and "set" are told apart.
 TEST_F(HandshakeTest, LearnsEchoCodesAndMode) {
+    constexpr int kNone = LinkState::NoAdapter, kNormal = LinkState::Normal, kBoot = LinkState::UpdateIncomplete;
     struct Case {
         const char* what;
         std::string answer;
         bool result;
         bool echo;
         bool words;
+        int modeBefore;
         int mode;
     };
     const Case cases[] = {
-        {"echo, words", "ATI3\r\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", true, true, true, 1},
-        {"echo, digits", "ATI3\r\r\nATI3 = ROM Version V1.20\r\n0\r", true, true, false, 1},
-        {"no echo, words", "\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", true, false, true, 1},
-        {"no echo, digits", "\r\nATI3 = ROM Version V1.20\r\n0\r", true, false, false, 1},
-        {"boot version", "\r\nATI3 = ROM Version V0.00\r\n\r\nOK\r\n", true, false, true, 2},
-        {"boot version, code not examined", "ATI3\r\r\nATI3 = ROM Version V0.00", true, true, true, 2},
-        {"error after the version", "\r\nATI3 = ROM Version V1.20\r\n\r\nERROR\r\n", false, false, true, 1},
-        {"digit error after the version", "\r\nATI3 = ROM Version V1.20\r\n\r\n4\r", false, false, true, 1},
-        {"no result code", "\r\nATI3 = ROM Version V1.20\r\n", false, false, true, 1},
-        {"last byte not CR or LF", "\r\nATI3 = ROM Version V1.20\r\n\r\nOK", false, false, true, 1},
-        {"other identification", "\r\nATI3 = SOMETHING ELSE\r\n\r\nOK\r\n", false, false, true, 0},
+        {"echo, words", "ATI3\r\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", true, true, true, kNone, kNormal},
+        {"echo, digits", "ATI3\r\r\nATI3 = ROM Version V1.20\r\n0\r", true, true, false, kBoot, kNormal},
+        {"no echo, words", "\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", true, false, true, kNone, kNormal},
+        {"no echo, digits", "\r\nATI3 = ROM Version V1.20\r\n0\r", true, false, false, kNone, kNormal},
+        {"boot version", "\r\nATI3 = ROM Version V0.00\r\n\r\nOK\r\n", true, false, true, kNormal, kBoot},
+        {"boot version, code not examined", "ATI3\r\r\nATI3 = ROM Version V0.00", true, true, true, kNone, kBoot},
+        {"error after the version", "\r\nATI3 = ROM Version V1.20\r\n\r\nERROR\r\n", false, false, true, kNone,
+         kNormal},
+        {"digit error after the version", "\r\nATI3 = ROM Version V1.20\r\n\r\n4\r", false, false, true, kBoot,
+         kNormal},
+        {"no result code", "\r\nATI3 = ROM Version V1.20\r\n", false, false, true, kNone, kNormal},
+        {"last byte not CR or LF", "\r\nATI3 = ROM Version V1.20\r\n\r\nOK", false, false, true, kNone, kNormal},
+        {"other identification", "\r\nATI3 = SOMETHING ELSE\r\n\r\nOK\r\n", false, false, true, kNormal, kNormal},
+        {"other identification, from boot", "\r\nATI3 = SOMETHING ELSE\r\n\r\nOK\r\n", false, false, true, kBoot,
+         kBoot},
+        // What comes back at the wrong speed: bytes that frame nothing.
+        {"noise", std::string("\xfe\x00\x86\r\x9f\xff\x0a\x80\x00\x00\r\n", 12), false, false, true, kNormal,
+         kNormal},
     };
     for (const Case& c : cases) {
         state = LinkState{};
+        state.DeviceMode = c.modeBefore;
         port.ScheduleInput(0.1, c.answer);
         EXPECT_EQ(Handshake(serial, state), c.result) << c.what;
         EXPECT_EQ(state.EchoOn, c.echo) << c.what;
@@ -79,6 +92,18 @@ TEST_F(HandshakeTest, SendsTheQueryAfterDiscardingInput) {
 TEST_F(HandshakeTest, AnAdapterThatNeverFallsSilentStillEnds) {
     port.ScheduleInput(0.1, std::string(kMaxHandshakeAnswerBytes + 100, 'x'));
     EXPECT_FALSE(Handshake(serial, state));
+}
+
+// A byte every 1.5 s never leaves the 2 s of silence that end the answer;
+// the overall limit does.
+TEST_F(HandshakeTest, AnAnswerThatTricklesEndsAtTheOverallLimit) {
+    for (int i = 1; i <= 200; ++i) port.ScheduleInput(1.5 * i, "x");
+    state.DeviceMode = LinkState::Normal;
+    const double before = clock.Elapsed();
+    EXPECT_FALSE(Handshake(serial, state));
+    EXPECT_GE(clock.Elapsed() - before, kAnswerTimeLimitSeconds);
+    EXPECT_LE(clock.Elapsed() - before, kAnswerTimeLimitSeconds + kHandshakeByteTimeoutSeconds + 1);
+    EXPECT_EQ(state.DeviceMode, LinkState::Normal);
 }
 
 }  // namespace

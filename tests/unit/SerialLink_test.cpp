@@ -52,11 +52,17 @@ TEST_F(SerialLinkTest, ReadByteReturnsAByteThatArrivesWithinTheTimeout) {
     EXPECT_EQ(buffer, 'K');
 }
 
+// Late in a second the rounded start lies ahead of the clock; one attempt
+// is still all a time-out of 0 gets, not a poll up to the next second.
 TEST_F(SerialLinkTest, ReadByteWithTimeoutZeroTriesOnce) {
-    char buffer = 0;
-    const double before = clock.Elapsed();
-    EXPECT_FALSE(serial.ReadByte(buffer, 0));
-    EXPECT_EQ(clock.Elapsed(), before);
+    for (const double start : {43200.0, 43200.2, 43200.7, 86399.9}) {
+        clock.Set(start);
+        char buffer = 'x';
+        const double before = clock.Elapsed();
+        EXPECT_FALSE(serial.ReadByte(buffer, 0)) << "start " << start;
+        EXPECT_EQ(clock.Elapsed(), before) << "start " << start;
+        EXPECT_EQ(buffer, 'x');
+    }
 }
 
 // The start is rounded to a whole second, so the wait is the timeout give or
