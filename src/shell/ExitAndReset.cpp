@@ -32,8 +32,12 @@ FactoryResetResult RunFactoryReset(Session& session, DeviceSettings& settings, M
     SerialLink& serial = session.Serial();
     CommandExchange& exchange = session.Exchange();
     // The adapter acknowledges the reset in word form, whatever form it used before.
+    const bool codesBefore = link.VerboseCodes;
     link.VerboseCodes = true;
     if (!exchange.SendCommand("AT&F")) {
+        // Refused: the adapter keeps its settings, its result-code form
+        // included, so later commands are judged in the form it still uses.
+        link.VerboseCodes = codesBefore;
         ShowAtCommandError(messages);
         return FactoryResetResult::CommandRefused;
     }

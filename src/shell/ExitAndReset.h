@@ -19,7 +19,7 @@ bool ConfirmFactoryReset(const LinkState& link, Messages& messages);
 
 enum class FactoryResetResult {
     Done,             // the settings hold the adapter's values after the reset
-    CommandRefused,   // "AT&F" not acknowledged; port open, settings unchanged
+    CommandRefused,   // "AT&F" not acknowledged; port open, settings and code form unchanged
     HandshakeFailed,  // no answer after the reset; port closed
     ReadFailed,       // the settings could not be read again; port closed
 };

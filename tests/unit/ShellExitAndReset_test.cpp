@@ -163,5 +163,25 @@ TEST(FactoryReset, EachFailureWithItsMessageAndPortState) {
     }
 }
 
+// A refused reset changes nothing in the adapter, so the result-code form
+// the handshake found still holds: the commands after it go through.
+TEST(FactoryReset, ARefusedResetKeepsTheResultCodeForm) {
+    for (const bool echo : {true, false}) {
+        for (const bool words : {true, false}) {
+            emulator::AdapterOptions options;
+            options.echo = echo;
+            options.wordCodes = words;
+            options.errorOn = "AT&F";
+            ModelLink link(options);
+            DeviceSettings settings;
+            RecordingMessages messages;
+            ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::CommandRefused);
+            EXPECT_EQ(link.state.VerboseCodes, words) << "echo " << echo << " words " << words;
+            EXPECT_EQ(link.state.EchoOn, echo);
+            EXPECT_TRUE(link.exchange.SendCommand("AT$D2=1")) << "echo " << echo << " words " << words;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torva::testing
