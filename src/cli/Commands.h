@@ -16,6 +16,8 @@ int RunSet(const GlobalOptions& options, const std::vector<std::string>& assignm
 int RunBackup(const GlobalOptions& options, const std::string& file);
 int RunRestore(const GlobalOptions& options, const std::string& file, bool dryRun);
 int RunDiff(const GlobalOptions& options, const std::string& file, bool raw);
+int RunCharges(const GlobalOptions& options, bool clear);
+int RunRecords(const GlobalOptions& options, bool clear);
 int RunReset(const GlobalOptions& options);
 int RunSave(const GlobalOptions& options);
 

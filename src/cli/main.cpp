@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     std::string file;
     bool raw = false;
     bool dryRun = false;
+    bool clear = false;
 
     auto* probe = app.add_subcommand("probe", "find the adapter; print port, speed, echo, result codes, version, "
                                               "firmware, product and mode");
@@ -86,6 +87,14 @@ int main(int argc, char** argv) {
     diff->add_option("FILE", file, "a backup file")->required();
     diff->add_flag("--raw", raw, "the adapter's own numbers instead of words");
     diff->callback([&] { status = RunDiff(options, file, raw); });
+
+    auto* charges = app.add_subcommand("charges", "print the call charges of each port and their total");
+    charges->add_flag("--clear", clear, "clear the accumulated charges in the adapter, then read them again");
+    charges->callback([&] { status = RunCharges(options, clear); });
+
+    auto* records = app.add_subcommand("records", "print the communication records");
+    records->add_flag("--clear", clear, "erase the communication records in the adapter");
+    records->callback([&] { status = RunRecords(options, clear); });
 
     auto* reset = app.add_subcommand("reset", "reset the adapter to its factory values, then find it and read "
                                               "its settings again");

@@ -461,3 +461,54 @@ TEST(TorvactlBadInput, SettingsTheFirmwareLacksAreRefusedOrSkipped) {
 
 }  // namespace
 }  // namespace torva
+
+namespace torva {
+namespace {
+
+TEST(TorvactlDisplay, ChargesAndRecordsAsTheScreensReadThem) {
+    TemporaryDirectory files;
+    const std::string longLine(75, 'x');
+    const std::string records = std::string("0312345678 10:00 3min\r\n", 23) + std::string("a\0b\r\n", 5) + longLine + "\r\n";
+    WriteText(files.Path() + "/records.txt", records);
+    Torvactl ctl({"--last-charge", "1=10", "--total-charge", "1=120", "--total-charge", "2=30", "--total-charge", "0=0",
+                  "--records", files.Path() + "/records.txt"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+
+    const ProcessResult charges = ctl.Run({"charges"});
+    EXPECT_EQ(charges.exitStatus, 0) << charges.err;
+    EXPECT_EQ(charges.out, "tel1.last = 10\ntel2.last = 10\ndata.last = 0\ntel1.accumulated = 120\n"
+                           "tel2.accumulated = 30\ndata.accumulated = 0\ntotal = 150\n");
+
+    // NUL as a blank, no line breaks put in.
+    const ProcessResult shown = ctl.Run({"records"});
+    EXPECT_EQ(shown.exitStatus, 0) << shown.err;
+    EXPECT_EQ(shown.out, "0312345678 10:00 3min\r\na b\r\n" + longLine + "\r\n");
+
+    // Erasing needs consent without a terminal; nothing is sent without it.
+    for (const char* command : {"charges", "records"}) {
+        const ProcessResult refused = ctl.Run({command, "--clear"});
+        EXPECT_EQ(refused.exitStatus, 2) << refused.err;
+        EXPECT_NE(refused.err.find("--clear needs confirmation"), std::string::npos) << refused.err;
+    }
+    const std::vector<std::string> readOnly = ctl.CommandsHeard();
+    EXPECT_EQ(std::count(readOnly.begin(), readOnly.end(), "AT\\C11"), 0);
+    EXPECT_EQ(std::count(readOnly.begin(), readOnly.end(), "AT%Z"), 0);
+
+    const ProcessResult cleared = ctl.Run({"--yes", "charges", "--clear"});
+    EXPECT_EQ(cleared.exitStatus, 0) << cleared.err;
+    EXPECT_NE(cleared.out.find("tel1.accumulated = 0\ntel2.accumulated = 0\ndata.accumulated = 0\ntotal = 0\n"),
+              std::string::npos) << cleared.out;
+    const std::vector<std::string> heard = ctl.CommandsHeard();
+    const auto clearStart = std::find(heard.begin(), heard.end(), "AT\\C11");
+    ASSERT_NE(clearStart, heard.end());
+    EXPECT_EQ(std::vector<std::string>(clearStart, clearStart + 3),
+              (std::vector<std::string>{"AT\\C11", "AT\\C21", "AT\\C01"}));
+
+    const ProcessResult erased = ctl.Run({"--yes", "records", "--clear"});
+    EXPECT_EQ(erased.exitStatus, 0) << erased.err;
+    EXPECT_EQ(erased.out, "");
+    EXPECT_EQ(ctl.Run({"records"}).out, "");
+}
+
+}  // namespace
+}  // namespace torva

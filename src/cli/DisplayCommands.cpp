@@ -1,0 +1,106 @@
+#include <iostream>
+
+#include "cli/CliFailure.h"
+#include "cli/Commands.h"
+#include "cli/Confirmation.h"
+#include "cli/SettingsOutput.h"
+#include "display/CallRecordCommands.h"
+#include "display/ChargeCommands.h"
+#include "display/ChargeTotal.h"
+
+namespace torva::cli {
+
+namespace {
+
+// Port indices as the adapter numbers them, in the order the screen shows them.
+constexpr int kShownPorts[] = {1, 2, 0};
+const char* PortName(int port) { return port == 0 ? "data" : port == 1 ? "tel1" : "tel2"; }
+
+void PrintCharges(const DisplayData& display, bool json) {
+    const std::string total = ChargeTotal(display.TotalCharge);
+    if (json) {
+        Json last = Json::object();
+        Json accumulated = Json::object();
+        for (const int port : kShownPorts) {
+            last[PortName(port)] = display.LastCharge[static_cast<std::size_t>(port)];
+            accumulated[PortName(port)] = display.TotalCharge[static_cast<std::size_t>(port)];
+        }
+        std::cout << Json{{"last", last}, {"accumulated", accumulated}, {"total", total}}.dump(2) << '\n';
+        return;
+    }
+    // Yen, as the adapter sent them.
+    for (const int port : kShownPorts)
+        std::cout << PortName(port) << ".last = " << display.LastCharge[static_cast<std::size_t>(port)] << '\n';
+    for (const int port : kShownPorts)
+        std::cout << PortName(port) << ".accumulated = " << display.TotalCharge[static_cast<std::size_t>(port)]
+                  << '\n';
+    std::cout << "total = " << total << '\n';
+}
+
+AdapterConnection& Ready(AdapterConnection& connection) {
+    connection.Connect();
+    connection.RequireNormalMode();
+    connection.PrepareForCommands();
+    return connection;
+}
+
+}  // namespace
+
+int RunCharges(const GlobalOptions& options, bool clear) {
+    if (clear) RequireConsent(options.yes, "charges --clear");
+    AdapterConnection connection(ConnectionFrom(options));
+    Ready(connection);
+    DisplayData display;
+    if (!clear) {
+        if (!ReadCharges(connection.GetSession(), display))
+            throw CliFailure(kAdapterRefused, "the adapter did not answer the charge queries on " + connection.Port().name);
+        PrintCharges(display, options.json);
+        return kDone;
+    }
+    if (!Confirm(options.yes, "Clear the accumulated charges of every port in the adapter on " +
+                                  connection.Port().name + "?")) {
+        std::cerr << "torvactl: clearing cancelled; nothing sent\n";
+        return kDone;
+    }
+    std::vector<int> cleared;
+    if (!ClearCharges(connection.GetSession(), display, [&cleared](int port) { cleared.push_back(port); })) {
+        if (cleared.size() == 3)
+            throw CliFailure(kAdapterRefused, "the charges were cleared, but the adapter did not answer reading them again");
+        std::string done;
+        for (const int port : cleared) done += std::string(done.empty() ? "" : ", ") + PortName(port);
+        throw CliFailure(kAdapterRefused, "the adapter refused clearing the charges; cleared: " +
+                                              (done.empty() ? std::string("none") : done));
+    }
+    PrintCharges(display, options.json);
+    return kDone;
+}
+
+int RunRecords(const GlobalOptions& options, bool clear) {
+    if (clear) RequireConsent(options.yes, "records --clear");
+    AdapterConnection connection(ConnectionFrom(options));
+    Ready(connection);
+    DisplayData display;
+    if (!clear) {
+        // The text as the adapter sent it, NUL as blank, no breaks put in.
+        if (!ReadCallRecords(connection.GetSession(), display, RecordLayout::AsSent))
+            throw CliFailure(kAdapterRefused, "the adapter did not answer the record query on " + connection.Port().name);
+    } else {
+        if (!Confirm(options.yes, "Erase the communication records in the adapter on " + connection.Port().name + "?")) {
+            std::cerr << "torvactl: erasing cancelled; nothing sent\n";
+            return kDone;
+        }
+        bool erased = false;
+        if (!ClearCallRecords(connection.GetSession(), display, [&erased] { erased = true; }))
+            throw CliFailure(kAdapterRefused, erased ? "the records were erased, but the adapter did not answer reading them again"
+                                                     : "the adapter refused erasing the records (AT%Z)");
+    }
+    if (options.json) {
+        std::cout << Json{{"records", Latin1ToUtf8(display.CallLogText)}}.dump(2) << '\n';
+    } else {
+        std::cout << display.CallLogText;
+        if (!display.CallLogText.empty() && display.CallLogText.back() != '\n') std::cout << '\n';
+    }
+    return kDone;
+}
+
+}  // namespace torva::cli
