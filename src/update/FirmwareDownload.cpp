@@ -2,20 +2,12 @@
 
 #include <cmath>
 
+#include "exchange/AnswerTimeLimit.h"
 #include "shell/WaitTimer.h"
 
 namespace torva {
 
 namespace {
-
-constexpr double kSecondsPerDay = 86400.0;
-
-// Seconds on the clock since start, across one midnight.
-double SecondsSince(Clock& clock, double start) {
-    double now = clock.SecondsSinceMidnight();
-    if (now < start) now += kSecondsPerDay;
-    return now - start;
-}
 
 void Show(const std::function<void(const std::string&)>& hook, const std::string& text) {
     if (hook) hook(text);
@@ -24,16 +16,15 @@ void Show(const std::function<void(const std::string&)>& hook, const std::string
 enum class Answer { Taken, Refused, Endless };
 
 // The answer to the download command: every byte until one second passes
-// without one, within an overall bound.
+// without one, within the overall bound of every answer (a working adapter
+// answers with a few bytes within a second).
 Answer CollectAnswer(SerialLink& serial, std::string& answer) {
-    Clock& clock = serial.GetClock();
-    const double start = clock.SecondsSinceMidnight();
+    const AnswerTimeLimit limit(serial.GetClock());
     for (;;) {
         char byte = 0;
         if (!serial.ReadByte(byte, download::kAnswerSilenceSeconds)) break;
         answer += byte;
-        if (answer.size() >= CommandExchange::kMaxAnswerBytes ||
-            SecondsSince(clock, start) >= download::kAnswerLimitSeconds) {
+        if (answer.size() >= CommandExchange::kMaxAnswerBytes || limit.Reached()) {
             return answer.find("ERROR") != std::string::npos ? Answer::Refused : Answer::Endless;
         }
     }

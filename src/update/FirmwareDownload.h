@@ -19,9 +19,6 @@ struct DownloadView {
 namespace download {
 constexpr const char* kCommandLine = "AT&#R4\r";
 constexpr int kAnswerSilenceSeconds = 1;
-// An adapter that never falls silent after the command is given up on here;
-// a working one answers with a few bytes within a second.
-constexpr double kAnswerLimitSeconds = 30.0;
 constexpr int kSettleSeconds = 15;
 // The wait for the adapter to settle sleeps in steps this long.
 constexpr int kSettleStepMs = 10;

@@ -8,6 +8,7 @@
 #include "support/ModelLink.h"
 #include "support/ScriptedLink.h"
 #include "support/RecordingMessages.h"
+#include "exchange/AnswerTimeLimit.h"
 #include "update/FirmwareDownload.h"
 
 namespace torva::testing {
@@ -197,7 +198,7 @@ TEST(FirmwareDownload, AnAnswerThatTricklesOnIsCutOffInTime) {
     RunFirmwareDownload(link.session, messages, file, "x", {});
     EXPECT_FALSE(link.state.UpdateResult);
     EXPECT_EQ(link.port.writeCalls.size(), 7u);
-    EXPECT_NEAR(link.clock.Elapsed(), download::kAnswerLimitSeconds, 1.0);
+    EXPECT_NEAR(link.clock.Elapsed(), kAnswerTimeLimitSeconds, 1.0);
 }
 
 TEST(FirmwareDownload, EmptyFileSendsNoBlockAndAwaitsTheFinalCode) {
