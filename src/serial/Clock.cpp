@@ -1,18 +1,32 @@
 #include "serial/Clock.h"
 
-#include <cmath>
+#include <chrono>
 #include <ctime>
 #include <thread>
-#include <chrono>
 
 namespace torva {
 
-double SystemClock::SecondsSinceMidnight() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+namespace {
+
+std::tm LocalTime(std::time_t when) {
     std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+#ifdef _WIN32
+    localtime_s(&local, &when);
+#else
+    localtime_r(&when, &local);
+#endif
+    return local;
+}
+
+}  // namespace
+
+double SystemClock::SecondsSinceMidnight() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto whole = floor<seconds>(now);
+    const std::tm local = LocalTime(system_clock::to_time_t(whole));
+    const double fraction = duration<double>(now - whole).count();
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
 void SystemClock::SleepMilliseconds(int milliseconds) {

@@ -9,7 +9,7 @@
 #include "session/Session.h"
 #include "settings/DeviceSettings.h"
 #include "shell/AppContext.h"
-#include "support/EmulatorProcess.h"
+#include "support/TemporaryDirectory.h"
 #include "support/LoopbackPort.h"
 #include "support/RecordingMessages.h"
 #include "support/VirtualClock.h"

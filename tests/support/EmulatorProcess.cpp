@@ -8,8 +8,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -36,18 +34,6 @@ bool Reap(pid_t pid, bool wait) {
 }
 
 }  // namespace
-
-TemporaryDirectory::TemporaryDirectory() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/torva-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 EmulatorProcess::EmulatorProcess(std::vector<std::string> extraArgs, int comPort, std::string executable)
     : comPort_(comPort) {
@@ -133,21 +119,6 @@ std::string EmulatorProcess::FileText(const char* name) const {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-CurrentDirectory::CurrentDirectory(const std::string& directory) {
-    std::error_code error;
-    const auto previous = std::filesystem::current_path(error);
-    if (error || chdir(directory.c_str()) != 0) return;
-    previous_ = previous.string();
-    entered_ = true;
-}
-
-CurrentDirectory::~CurrentDirectory() {
-    // A failure leaves nowhere better to go; each test enters its own anyway.
-    if (entered_) {
-        [[maybe_unused]] const int ignored = chdir(previous_.c_str());
-    }
 }
 
 }  // namespace torva::testing

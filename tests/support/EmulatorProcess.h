@@ -5,23 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "support/TemporaryDirectory.h"
+
 namespace torva::testing {
-
-// A fresh empty directory under TMPDIR (or /tmp), removed with its contents
-// on destruction.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    ~TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    // Empty when no directory could be made.
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // One torva-emulator process in a fresh temporary directory of its own, so
 // tests can run side by side. The emulator makes COM<n> there, linked to its
@@ -67,23 +53,5 @@ private:
     int comPort_;
     pid_t pid_ = -1;
 };
-
-// Makes the given directory the current one for this object's lifetime;
-// ports are found in the current directory. The whole process changes
-// directory, so use one at a time.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const std::string& directory);
-    ~CurrentDirectory();
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
-    bool Entered() const { return entered_; }
-
-private:
-    std::string previous_;
-    bool entered_ = false;
-};
-
 
 }  // namespace torva::testing

@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "shell/PortFile.h"
-#include "support/EmulatorProcess.h"
+#include "support/TemporaryDirectory.h"
 
 namespace torva::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/AdapterModel.h"
 #include "session/Session.h"
 #include "shell/StartUp.h"
-#include "support/EmulatorProcess.h"
+#include "support/TemporaryDirectory.h"
 #include "support/LoopbackPort.h"
 #include "support/RecordingMessages.h"
 #include "support/VirtualClock.h"

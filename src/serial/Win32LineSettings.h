@@ -1,0 +1,19 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+namespace torva {
+
+// The adapter's line: 8 data bits, no parity, 1 stop bit, RTS/CTS, DTR on,
+// binary, and aborting reads and writes on a line error until the error is
+// cleared. Written over what the port reports; every field not named here
+// (the speed too, unless one is given) keeps the port's own value.
+void ApplyAdapterLine(DCB& line, std::optional<DWORD> bitsPerSecond);
+
+// Reads return at once with whatever has arrived; a write may take
+// msPerByte x length + constantMs milliseconds (both 0: no limit).
+COMMTIMEOUTS AdapterTimeouts(DWORD msPerByte, DWORD constantMs);
+
+}  // namespace torva

@@ -1,0 +1,180 @@
+#include "serial/Win32SerialPort.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "serial/PortNames.h"
+#include "serial/Win32LineSettings.h"
+
+namespace torva {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr DWORD kQueueBytes = 2048;
+// One read takes at most a full input queue.
+constexpr DWORD kReadChunk = kQueueBytes;
+// A waiting read looks at the input queue this often: short enough that a
+// byte is taken soon after it arrives, long enough to leave the core idle.
+constexpr DWORD kWaitStepMs = 1;
+
+HANDLE AsHandle(void* handle) { return static_cast<HANDLE>(handle); }
+
+}  // namespace
+
+Win32SerialPort::~Win32SerialPort() { Close(); }
+
+bool Win32SerialPort::Open(int portNumber) { return OpenPath(DevicePathForPort(portNumber)); }
+
+bool Win32SerialPort::OpenPath(const std::string& devicePath) {
+    Close();
+    if (devicePath.empty()) return false;
+    // No sharing: a second program gets a sharing violation while we hold it.
+    const HANDLE handle = CreateFileA(devicePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    // A name that leads to a file or a pipe is no port; writing there could
+    // change data of its own.
+    if (GetFileType(handle) != FILE_TYPE_CHAR) {
+        CloseHandle(handle);
+        return false;
+    }
+    handle_ = handle;
+    path_ = devicePath;
+    lineErrorSeen_ = false;
+    return true;
+}
+
+void Win32SerialPort::Close() {
+    if (handle_ == nullptr) return;
+    CloseHandle(AsHandle(handle_));
+    handle_ = nullptr;
+    DropPending();
+    lineErrorSeen_ = false;
+    path_.clear();
+}
+
+bool Win32SerialPort::IsOpen() const { return handle_ != nullptr; }
+
+bool Win32SerialPort::ApplyLine(const int* bitsPerSecond) {
+    if (handle_ == nullptr) return false;
+    if (bitsPerSecond != nullptr && *bitsPerSecond <= 0) return false;
+    DCB line{};
+    line.DCBlength = sizeof line;
+    if (!GetCommState(AsHandle(handle_), &line)) return false;
+    std::optional<DWORD> speed;
+    if (bitsPerSecond != nullptr) speed = static_cast<DWORD>(*bitsPerSecond);
+    ApplyAdapterLine(line, speed);
+    return SetCommState(AsHandle(handle_), &line) != FALSE;
+}
+
+bool Win32SerialPort::Configure() {
+    if (handle_ == nullptr) return false;
+    const HANDLE handle = AsHandle(handle_);
+    // Only the success counts: it proves the handle is a communications device.
+    COMMPROP properties{};
+    if (!GetCommProperties(handle, &properties)) return false;
+    if (!SetCommMask(handle, 0)) return false;
+    if (!SetupComm(handle, kQueueBytes, kQueueBytes)) return false;
+    return ApplyLine(nullptr);
+}
+
+bool Win32SerialPort::SetSpeed(int bitsPerSecond) {
+    if (handle_ == nullptr) return false;
+    COMMPROP properties{};
+    if (!GetCommProperties(AsHandle(handle_), &properties)) return false;
+    return ApplyLine(&bitsPerSecond);
+}
+
+bool Win32SerialPort::SetWriteTimeouts(int msPerByte, int constantMs) {
+    if (handle_ == nullptr || msPerByte < 0 || constantMs < 0) return false;
+    COMMTIMEOUTS timeouts = AdapterTimeouts(static_cast<DWORD>(msPerByte), static_cast<DWORD>(constantMs));
+    return SetCommTimeouts(AsHandle(handle_), &timeouts) != FALSE;
+}
+
+void Win32SerialPort::PurgeInput() {
+    DropPending();
+    if (handle_ != nullptr) PurgeComm(AsHandle(handle_), PURGE_RXCLEAR);
+}
+
+bool Win32SerialPort::ClearLineError() {
+    DWORD errors = 0;
+    COMSTAT status{};
+    const bool cleared = ClearCommError(AsHandle(handle_), &errors, &status) != FALSE;
+    return !cleared || errors != 0;
+}
+
+bool Win32SerialPort::ClearErrors() {
+    if (handle_ == nullptr) return false;
+    lineErrorSeen_ = false;
+    DWORD errors = 0;
+    COMSTAT status{};
+    if (!ClearCommError(AsHandle(handle_), &errors, &status)) return false;
+    return HasPending() || status.cbInQue > 0;
+}
+
+bool Win32SerialPort::Write(const std::string& bytes) {
+    if (handle_ == nullptr || bytes.size() > MAXDWORD) return false;
+    const HANDLE handle = AsHandle(handle_);
+    const DWORD length = static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    // Returns when the driver has taken every byte, or at the write time-out
+    // with fewer.
+    const bool ok = WriteFile(handle, bytes.data(), length, &written, nullptr) != FALSE;
+    if (ok && written == length) return true;
+    // A line error aborted it: cleared, so that the next command gets its chance.
+    if (!ok) ClearLineError();
+    // The write is abandoned: what did not go out is dropped, so neither a
+    // later write nor closing the port waits behind it.
+    PurgeComm(handle, PURGE_TXABORT | PURGE_TXCLEAR);
+    return false;
+}
+
+ReadAttempt Win32SerialPort::TryReadByte(char& byte) {
+    if (handle_ == nullptr) return ReadAttempt::Failed;
+    if (HasPending()) {
+        byte = pending_[pendingNext_++];
+        return ReadAttempt::Byte;
+    }
+    if (lineErrorSeen_) {
+        lineErrorSeen_ = false;
+        return ReadAttempt::Failed;
+    }
+    char received[kReadChunk];
+    DWORD count = 0;
+    if (!ReadFile(AsHandle(handle_), received, sizeof received, &count, nullptr)) {
+        // Aborted by a line error, or the device is gone: either way a failure.
+        ClearLineError();
+        return ReadAttempt::Failed;
+    }
+    if (count == 0) return ReadAttempt::NoData;
+    pending_.assign(received + 1, count - 1);
+    pendingNext_ = 0;
+    byte = received[0];
+    return ReadAttempt::Byte;
+}
+
+void Win32SerialPort::WaitForInput(double seconds) {
+    if (handle_ == nullptr || !(seconds > 0) || HasPending() || lineErrorSeen_) return;
+    // A day bounds the arithmetic; the link never waits that long in one go.
+    const std::chrono::duration<double> wait(std::min(seconds, 86400.0));
+    const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(wait);
+    for (;;) {
+        DWORD errors = 0;
+        COMSTAT status{};
+        // A call that fails leaves the failure to the next read, which sees it.
+        if (!ClearCommError(AsHandle(handle_), &errors, &status)) return;
+        if (errors != 0) {
+            // Clearing it here must not hide it: the next read fails.
+            lineErrorSeen_ = true;
+            return;
+        }
+        if (status.cbInQue > 0 || SteadyClock::now() >= deadline) return;
+        Sleep(kWaitStepMs);
+    }
+}
+
+}  // namespace torva

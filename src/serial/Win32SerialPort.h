@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "serial/SerialPort.h"
+
+namespace torva {
+
+// A COM port through the Win32 communications calls. The handle is opened
+// for plain synchronous reads and writes; reads return at once with what has
+// arrived, and the wait for input sleeps in short steps, so no core spins
+// while the link waits for the adapter.
+class Win32SerialPort final : public SerialPort {
+public:
+    Win32SerialPort() = default;
+    ~Win32SerialPort() override;
+    Win32SerialPort(const Win32SerialPort&) = delete;
+    Win32SerialPort& operator=(const Win32SerialPort&) = delete;
+
+    // COM<portNumber> as DevicePathForPort names it.
+    bool Open(int portNumber) override;
+    // The device of the given name (\\.\COM3); false when it is absent, in
+    // use, or not a character device, and then nothing stays open.
+    bool OpenPath(const std::string& devicePath);
+    void Close() override;
+    bool IsOpen() const override;
+
+    bool Configure() override;
+    bool SetSpeed(int bitsPerSecond) override;
+    // Both 0: writes wait as long as it takes.
+    bool SetWriteTimeouts(int msPerByte, int constantMs) override;
+
+    void PurgeInput() override;
+    bool ClearErrors() override;
+
+    bool Write(const std::string& bytes) override;
+    ReadAttempt TryReadByte(char& byte) override;
+    void WaitForInput(double seconds) override;
+
+    // The name the open port came from; empty when closed.
+    const std::string& DevicePath() const { return path_; }
+
+private:
+    bool ApplyLine(const int* bitsPerSecond);
+    // Clears a line error (which aborts every read and write until cleared)
+    // and reports whether there was one.
+    bool ClearLineError();
+
+    void* handle_ = nullptr;  // a HANDLE; null when closed
+    // Bytes taken from the driver in one read and handed out one at a time.
+    std::string pending_;
+    std::size_t pendingNext_ = 0;
+    bool HasPending() const { return pendingNext_ < pending_.size(); }
+    void DropPending() {
+        pending_.clear();
+        pendingNext_ = 0;
+    }
+    // A line error seen while waiting: the next read reports it.
+    bool lineErrorSeen_ = false;
+    std::string path_;
+};
+
+}  // namespace torva
