@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 
+#include "serial/PlatformSerialPort.h"
 #include "serial/PortNames.h"
 #include "serial/Win32LineSettings.h"
 
@@ -176,5 +178,7 @@ void Win32SerialPort::WaitForInput(double seconds) {
         Sleep(kWaitStepMs);
     }
 }
+
+std::unique_ptr<SerialPort> MakePlatformSerialPort() { return std::make_unique<Win32SerialPort>(); }
 
 }  // namespace torva
