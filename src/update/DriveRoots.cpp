@@ -1,12 +1,6 @@
 #include "update/DriveRoots.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace torva {
@@ -41,12 +35,6 @@ bool Holds(const std::string& root, const std::string& path) {
     return path.rfind(root, 0) == 0 && (path.size() == root.size() || path[root.size()] == '/');
 }
 
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
-    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
-    return {};
-}
-
 }  // namespace
 
 std::vector<std::string> DriveRoots(const std::string& mountTable, const std::string& home) {
@@ -69,12 +57,6 @@ std::vector<std::string> DriveRoots(const std::string& mountTable, const std::st
     std::sort(volumes.begin(), volumes.end());
     for (auto& volume : volumes) add(std::move(volume));
     return roots;
-}
-
-std::vector<std::string> SystemDriveRoots() {
-    std::ifstream mounts("/proc/self/mounts");
-    const std::string table((std::istreambuf_iterator<char>(mounts)), std::istreambuf_iterator<char>());
-    return DriveRoots(table, HomeFolder());
 }
 
 std::string DriveOfPath(const std::string& path, const std::vector<std::string>& roots) {

@@ -11,7 +11,8 @@ namespace torva {
 // mountTable is text in the form of /proc/self/mounts.
 std::vector<std::string> DriveRoots(const std::string& mountTable, const std::string& home);
 
-// The same for this system: its mount table and the user's home folder.
+// The same for this system: its mount table and the user's home folder
+// (POSIX systems only).
 std::vector<std::string> SystemDriveRoots();
 
 // The drive a path lies on: the longest of the roots that holds it.
