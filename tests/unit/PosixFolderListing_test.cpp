@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/TemporaryDirectory.h"
+#include "update/FolderListing.h"
+
+namespace torva {
+namespace {
+
+TEST(FolderListing, FilesByPatternAndFoldersWithoutHiddenOnes) {
+    testing::TemporaryDirectory dir;
+    const std::string d = dir.Path();
+    for (const char* name : {"update.bin", "OTHER.BIN", "notes.txt", ".hidden.bin"}) std::ofstream(d + "/" + name) << "x";
+    ASSERT_EQ(mkdir((d + "/sub").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((d + "/dir.bin").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo((d + "/pipe.bin").c_str(), 0600), 0);
+    ASSERT_EQ(symlink((d + "/notes.txt").c_str(), (d + "/link.bin").c_str()), 0);
+
+    EXPECT_EQ(ListMatchingFiles(d, "*.BIN"), (std::vector<std::string>{"link.bin", "OTHER.BIN", "update.bin"}));
+    EXPECT_EQ(ListMatchingFiles(d, "*.txt"), (std::vector<std::string>{"notes.txt"}));
+    EXPECT_EQ(ListSubfolders(d), (std::vector<std::string>{"dir.bin", "sub"}));
+    EXPECT_TRUE(IsReadableFolder(d));
+    EXPECT_FALSE(IsReadableFolder(d + "/notes.txt"));
+    EXPECT_FALSE(IsReadableFolder(d + "/gone"));
+    EXPECT_TRUE(ListMatchingFiles(d + "/gone", "*").empty());
+}
+
+TEST(FolderListing, ChainFromTheRootDown) {
+    EXPECT_EQ(FolderChain("/"), (std::vector<std::string>{"/"}));
+    EXPECT_EQ(FolderChain("/home/user/fw"), (std::vector<std::string>{"/", "/home", "/home/user", "/home/user/fw"}));
+}
+
+}  // namespace
+}  // namespace torva
