@@ -1,55 +1,20 @@
 #include "cli/AdapterConnection.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
 
 #include "cli/CliFailure.h"
+#include "cli/PortProblem.h"
+#include "cli/TraceFile.h"
 #include "settings/ReadAllSettings.h"
 #include "shell/StartUp.h"
 
 namespace torva::cli {
 
-namespace {
-
-std::FILE* OpenTrace(const std::string& path) {
-    if (path.empty()) return nullptr;
-    if (path == "-") return stderr;
-    // Non-blocking at first: a FIFO that nobody reads must not hold the
-    // program before it has started.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const std::string why = errno == ENXIO ? "nothing reads from it" : std::strerror(errno);
-        throw CliFailure(kBadUsage, "cannot write the trace file " + path + ": " + why);
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* file = fdopen(fd, "w");
-    if (file == nullptr) {
-        close(fd);
-        throw CliFailure(kBadUsage, "cannot write the trace file " + path + ": " + std::strerror(errno));
-    }
-    return file;
-}
-
-// Why a port could not be opened, as far as can be told without opening it.
-std::string WhyNotOpened(const std::string& path) {
-    struct stat status {};
-    if (path.empty()) return "no device stands for it";
-    if (stat(path.c_str(), &status) != 0) return std::string("cannot reach ") + path + ": " + std::strerror(errno);
-    if (!S_ISCHR(status.st_mode)) return path + " is not a serial device";
-    if (access(path.c_str(), R_OK | W_OK) != 0) return std::string("no permission to use ") + path;
-    return path + " is in use by another program";
-}
-
-}  // namespace
-
 AdapterConnection::AdapterConnection(ConnectionOptions options)
     : options_(std::move(options)),
-      traceFile_(OpenTrace(options_.traceFile)),
+      traceFile_(OpenTraceFile(options_.traceFile)),
       tracer_(traceFile_ == nullptr ? nullptr
                                     : std::make_unique<TracingSerialPort>(device_, [file = traceFile_](std::string_view line) {
                                           std::fwrite(line.data(), 1, line.size(), file);
@@ -72,7 +37,7 @@ void AdapterConnection::Connect() {
     if (tracer_) tracer_->Note("open " + port.name + " (" + port.devicePath + ")");
     // Opened by path, so a device given directly and a COM name are one case.
     if (!device_.OpenPath(port.devicePath))
-        throw CliFailure(kPortUnavailable, "cannot open port " + port.name + ": " + WhyNotOpened(port.devicePath));
+        throw CliFailure(kPortUnavailable, "cannot open port " + port.name + ": " + WhyPortNotOpened(port.devicePath));
     if (!serial.ConfigurePort())
         throw CliFailure(kPortUnavailable, "cannot configure port " + port.name + " as a serial line");
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/PortChoice.h"
-#include "serial/PosixSerialPort.h"
+#include "serial/PlatformSerialPort.h"
 #include "serial/TracingSerialPort.h"
 #include "session/Session.h"
 #include "settings/DeviceSettings.h"
@@ -52,7 +52,7 @@ public:
 private:
     ConnectionOptions options_;
     std::FILE* traceFile_ = nullptr;
-    PosixSerialPort device_;
+    PlatformSerialPort device_;
     std::unique_ptr<TracingSerialPort> tracer_;
     SystemClock clock_;
     Session session_;
