@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/ExchangeYielding.h"
 #include "app/ScreenRegistry.h"
 #include "session/Session.h"
 #include "settings/DeviceSettings.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     torva::InstallJapaneseTranslation(application);
 
     torva::Session session;
-    session.Serial().SetYieldHook([] { QCoreApplication::processEvents(); });
+    torva::InstallExchangeYielding(session.Serial());
     torva::DeviceSettings settings;
     torva::DisplayData display;
     torva::QtMessages messages;

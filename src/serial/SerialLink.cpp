@@ -1,5 +1,7 @@
 #include "serial/SerialLink.h"
 
+#include <algorithm>
+
 #include "common/MidnightClock.h"
 #include "common/Rounding.h"
 
@@ -76,7 +78,12 @@ bool SerialLink::ReadByte(char& buffer, int timeoutSeconds) {
         if (timeoutSeconds <= 0) return false;
         const double elapsed = SecondsSinceStart(start, clock_.SecondsSinceMidnight());
         if (elapsed >= timeoutSeconds) return false;
-        port_.WaitForInput(timeoutSeconds - elapsed);
+        if (wait_) {
+            wait_();
+            port_.WaitForInput(std::min(timeoutSeconds - elapsed, kWaitSliceSeconds));
+        } else {
+            port_.WaitForInput(timeoutSeconds - elapsed);
+        }
     }
 }
 

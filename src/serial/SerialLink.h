@@ -20,6 +20,11 @@ public:
 
     // Called where the program lets the window system process its events.
     void SetYieldHook(std::function<void()> hook) { yield_ = std::move(hook); }
+    // Called again and again while a read waits for the adapter, at least
+    // every kWaitSliceSeconds, so the windows can repaint; it must not let
+    // user input run, or a click could start a second exchange.
+    void SetWaitHook(std::function<void()> hook) { wait_ = std::move(hook); }
+    static constexpr double kWaitSliceSeconds = 0.1;
 
     bool OpenPort(int portNumber);
     void ClosePort();
@@ -42,6 +47,7 @@ private:
     SerialPort& port_;
     Clock& clock_;
     std::function<void()> yield_;
+    std::function<void()> wait_;
 };
 
 }  // namespace torva

@@ -45,6 +45,26 @@ TEST_F(SerialLinkTest, ReadByteKeepsTheBufferWhenNothingComes) {
     EXPECT_LE(clock.Elapsed() - before, 2.5);
 }
 
+// The windows get to repaint while a read waits, every tenth of a second,
+// and the wait itself stays as long as it was.
+TEST_F(SerialLinkTest, ReadByteCallsTheWaitHookWhileItWaits) {
+    int calls = 0;
+    serial.SetWaitHook([&] { ++calls; });
+    char buffer = 'x';
+    const double before = clock.Elapsed();
+    EXPECT_FALSE(serial.ReadByte(buffer, 2));
+    EXPECT_GE(clock.Elapsed() - before, 1.5);
+    EXPECT_LE(clock.Elapsed() - before, 2.5);
+    EXPECT_GE(calls, 15);
+    EXPECT_LE(calls, 26);
+
+    calls = 0;
+    port.ScheduleInput(1.2, "K");
+    EXPECT_TRUE(serial.ReadByte(buffer, 2));
+    EXPECT_EQ(buffer, 'K');
+    EXPECT_GE(calls, 12);
+}
+
 TEST_F(SerialLinkTest, ReadByteReturnsAByteThatArrivesWithinTheTimeout) {
     port.ScheduleInput(1.2, "K");
     char buffer = 0;
