@@ -1,44 +1,17 @@
 #include "display/windows/DisplayWindow.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/windows/Fonts.h"
-#include "shell/windows/HelpViewer.h"
-#include "shell/windows/Twips.h"
-
 namespace torva {
-
-namespace {
-constexpr int kSideButtonLeftTwips = 7440;
-constexpr int kSideButtonWidthTwips = 855;
-constexpr int kSideButtonHeightTwips = 375;
-constexpr double kControlFontPoints = 9;
-}  // namespace
 
 DisplayWindow::DisplayWindow(AppContext& context, QWidget* parentWindow, const DisplayWindowFrame& frame)
     : ChildScreen(context, parentWindow, frame.windowName, kWidthTwips, kHeightTwips, frame.refuseCloseWhileBusy) {
-    setWindowTitle(frame.caption);
-    Content()->setFont(LayoutFont(kPGothic, kControlFontPoints));
-
-    auto* topLine = new QFrame(Content());
-    topLine->setFrameShape(QFrame::HLine);
-    topLine->setFrameShadow(QFrame::Sunken);
-    topLine->setGeometry(0, 0, Content()->width(), 2);
-
-    const int helpContext = frame.helpContext;
-    AddDirectMenuItem(frame.helpItemName, QStringLiteral("ヘルプ(&H)"), [this, helpContext] { ShowHelp(this, helpContext); });
+    DecorateScreen(frame.caption, frame.helpItemName, frame.helpContext);
 }
 
 QPushButton* DisplayWindow::AddSideButton(const char* name, const QString& caption, int topTwips) {
-    auto* button = new QPushButton(caption, Content());
-    button->setObjectName(name);
-    button->setGeometry(TwipsRect(kSideButtonLeftTwips, topTwips, kSideButtonWidthTwips, kSideButtonHeightTwips));
-    // Enter on a focused button presses it, as on the desktop the layouts
-    // come from.
-    button->setAutoDefault(true);
-    return button;
+    return AddRightEdgeButton(name, caption, topTwips);
 }
 
 QPushButton* DisplayWindow::AddBackButton(const char* name) {

@@ -1,25 +1,17 @@
 #include "screens/windows/SettingsScreen.h"
 
-#include <QFrame>
 #include <QPushButton>
 
 #include "screens/InputCheck.h"
 #include "screens/ScreenLoad.h"
 #include "screens/ScreenWriter.h"
-#include "shell/windows/Fonts.h"
-#include "shell/windows/HelpViewer.h"
 #include "shell/windows/OptionGroupTabStops.h"
-#include "shell/windows/Twips.h"
 
 namespace torva {
 
 namespace {
-constexpr int kButtonLeftTwips = 7440;
-constexpr int kButtonWidthTwips = 855;
-constexpr int kButtonHeightTwips = 375;
 constexpr int kRegisterTopTwips = 4080;
 constexpr int kCancelTopTwips = 4680;
-constexpr double kControlFontPoints = 9;
 }  // namespace
 
 SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame,
@@ -28,25 +20,11 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const
       frame_(frame),
       table_(std::move(table)),
       controls_(this) {
-    setWindowTitle(frame.caption);
-    Content()->setFont(LayoutFont(kPGothic, kControlFontPoints));
-
-    auto* topLine = new QFrame(Content());
-    topLine->setFrameShape(QFrame::HLine);
-    topLine->setFrameShadow(QFrame::Sunken);
-    topLine->setGeometry(0, 0, Content()->width(), 2);
-
-    const int helpContext = frame.helpContext;
-    AddDirectMenuItem(frame.helpItemName, QStringLiteral("ヘルプ(&H)"), [this, helpContext] { ShowHelp(this, helpContext); });
+    DecorateScreen(frame.caption, frame.helpItemName, frame.helpContext);
 }
 
 QPushButton* SettingsScreen::AddSideButton(const char* name, const QString& caption, int topTwips) {
-    auto* button = new QPushButton(caption, Content());
-    button->setObjectName(name);
-    button->setGeometry(TwipsRect(kButtonLeftTwips, topTwips, kButtonWidthTwips, kButtonHeightTwips));
-    // Enter on a focused button presses that button, as on the desktop the
-    // layouts come from.
-    button->setAutoDefault(true);
+    QPushButton* button = AddRightEdgeButton(name, caption, topTwips);
     lockedWhileBusy_.append(button);
     return button;
 }

@@ -2,13 +2,23 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "shell/windows/Fonts.h"
+#include "shell/windows/HelpViewer.h"
 #include "shell/windows/Twips.h"
 
 namespace torva {
+
+namespace {
+constexpr double kControlFontPoints = 9;
+constexpr int kRightEdgeButtonLeftTwips = 7440;
+constexpr int kRightEdgeButtonWidthTwips = 855;
+constexpr int kRightEdgeButtonHeightTwips = 375;
+}  // namespace
 
 ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName, int widthTwips,
                          int heightTwips, bool refuseCloseWhileBusy)
@@ -35,6 +45,29 @@ void ChildScreen::AddDirectMenuItem(const char* objectName, const QString& capti
     item->setObjectName(objectName);
     connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
     FixSize();
+}
+
+void ChildScreen::DecorateScreen(const QString& caption, const char* helpItemName, int helpContext) {
+    setWindowTitle(caption);
+    content_->setFont(LayoutFont(kPGothic, kControlFontPoints));
+
+    auto* topLine = new QFrame(content_);
+    topLine->setFrameShape(QFrame::HLine);
+    topLine->setFrameShadow(QFrame::Sunken);
+    topLine->setGeometry(0, 0, content_->width(), 2);
+
+    AddDirectMenuItem(helpItemName, QStringLiteral("ヘルプ(&H)"), [this, helpContext] { ShowHelp(this, helpContext); });
+}
+
+QPushButton* ChildScreen::AddRightEdgeButton(const char* name, const QString& caption, int topTwips) {
+    auto* button = new QPushButton(caption, content_);
+    button->setObjectName(name);
+    button->setGeometry(TwipsRect(kRightEdgeButtonLeftTwips, topTwips, kRightEdgeButtonWidthTwips,
+                                  kRightEdgeButtonHeightTwips));
+    // Enter on a focused button presses that button, as on the desktop the
+    // layouts come from.
+    button->setAutoDefault(true);
+    return button;
 }
 
 void ChildScreen::OpenOverParent() {

@@ -33,6 +33,14 @@ public:
     // A top-level menu item that acts directly when clicked.
     void AddDirectMenuItem(const char* objectName, const QString& caption, std::function<void()> action);
 
+    // The look every screen of the menus shares: its caption, the controls'
+    // font, the line across the top of the content and the help item that
+    // opens the screen's topic directly.
+    void DecorateScreen(const QString& caption, const char* helpItemName, int helpContext);
+    // A button of the column at the right edge (855 x 375 twips at left
+    // 7440). Enter on it, once it has the focus, presses it.
+    QPushButton* AddRightEdgeButton(const char* name, const QString& caption, int topTwips);
+
     // The button that Enter presses when no push button has the focus;
     // nullptr: Enter presses nothing then. A focused push button takes
     // Enter itself when it is auto-default.

@@ -1,7 +1,6 @@
 #include "update/windows/UpdateFileScreen.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,7 +11,6 @@
 #include <system_error>
 
 #include "shell/windows/Fonts.h"
-#include "shell/windows/HelpViewer.h"
 #include "shell/windows/Twips.h"
 #include "update/DriveRoots.h"
 #include "update/FilePath.h"
@@ -28,7 +26,6 @@ namespace {
 constexpr int kWidthTwips = 8445;
 constexpr int kHeightTwips = 5280;
 constexpr int kHelpContext = 10;
-constexpr double kControlFontPoints = 9;
 constexpr int kFolderIndentPixels = 12;
 const char* const kInitialPattern = "*.BIN";
 
@@ -52,9 +49,7 @@ std::string LastPart(const std::string& folder) {
 
 UpdateFileScreen::UpdateFileScreen(AppContext& context, QWidget* parentWindow)
     : ChildScreen(context, parentWindow, "DLOAD", kWidthTwips, kHeightTwips, false) {
-    setWindowTitle(QStringLiteral("バージョンアップ"));
-    Content()->setFont(LayoutFont(kPGothic, kControlFontPoints));
-    AddDirectMenuItem("HELP_DLOAD", QStringLiteral("ヘルプ(&H)"), [this] { ShowHelp(this, kHelpContext); });
+    DecorateScreen(QStringLiteral("バージョンアップ"), "HELP_DLOAD", kHelpContext);
     BuildControls();
     const std::string here = CurrentFolder();
     roots_ = SystemDriveRoots();
@@ -67,10 +62,6 @@ UpdateFileScreen::UpdateFileScreen(AppContext& context, QWidget* parentWindow)
 
 void UpdateFileScreen::BuildControls() {
     QWidget* content = Content();
-    auto* line = new QFrame(content);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(0, 0, content->width(), 2);
 
     const auto label = [content](const char* name, const QString& text, int left, int top) {
         auto* l = new QLabel(text, content);
@@ -109,10 +100,7 @@ void UpdateFileScreen::BuildControls() {
     start->setFont(LayoutFont(kPGothic, 14.25));
     start->setGeometry(TwipsRect(3840, 4560, 3255, 495));
     start->setAutoDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), content);
-    cancel->setObjectName("Command1");
-    cancel->setGeometry(TwipsRect(7440, 4680, 855, 375));
-    cancel->setAutoDefault(true);
+    QPushButton* cancel = AddRightEdgeButton("Command1", QStringLiteral("ｷｬﾝｾﾙ"), 4680);
 
     connect(drives_, &QComboBox::activated, this, &UpdateFileScreen::DriveChanged);
     // A folder opens as it does in a directory list: by double click or Enter.
