@@ -74,8 +74,10 @@ TEST(EmulatorLink, TheAdapterAnswersOnlyAtItsOwnSpeed) {
     Line line({"--speed", "115200"});
     ASSERT_TRUE(line.Started()) << line.emulator.Problem();
 
+    // A handshake that hears nothing leaves the device mode as it found it.
+    line.state.DeviceMode = LinkState::UpdateIncomplete;
     EXPECT_FALSE(line.Connect(230400));
-    EXPECT_NE(line.state.DeviceMode, LinkState::Normal);
+    EXPECT_EQ(line.state.DeviceMode, LinkState::UpdateIncomplete);
     // The start-up probes the next speed on the same open port.
     ASSERT_TRUE(line.link.IsPortOpen());
     ASSERT_TRUE(line.link.SetPortSpeed(115200));
