@@ -20,7 +20,7 @@ bool LoopbackPort::SetSpeed(int bitsPerSecond) {
 }
 
 bool LoopbackPort::SetWriteTimeouts(int msPerByte, int constantMs) {
-    if (!open_ || failTimeouts) return false;
+    if (!open_ || failTimeouts || constantMs == failTimeoutsWithConstantMs) return false;
     writeMultiplierMs = msPerByte;
     writeConstantMs = constantMs;
     return true;

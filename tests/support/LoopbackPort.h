@@ -45,6 +45,7 @@ public:
     std::set<int> presentPorts{1, 2, 3, 4, 5, 6, 7, 8, 9};
     bool failConfigure = false;
     bool failTimeouts = false;
+    int failTimeoutsWithConstantMs = -1;  // only a setting with this constant fails
     int failWriteAfterBytes = -1;  // bytes that go out before writes fail; -1: never
     double holdLineSeconds = 0;    // the adapter holds the next write back this long (CTS off)
 

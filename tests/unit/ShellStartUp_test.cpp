@@ -185,6 +185,40 @@ TEST_F(StartUpTest, FailedSettingsReadGoesBackToThePortSelectionAndRetriesEveryt
     EXPECT_EQ(PortFileBytes(), "1\r\n");
 }
 
+// A port that cannot be configured, or whose write time-outs cannot be
+// raised before the read, is given up like an absent one: the port error,
+// the port closed, and the port selection.
+TEST_F(StartUpTest, APortThatCannotBeConfiguredOrGivenItsReadTimeOutsIsGivenUp) {
+    struct Case {
+        const char* what;
+        bool failConfigure;
+        int failTimeoutsWithConstantMs;
+        std::vector<std::string> adapterSaw;
+        std::vector<std::string> calls;
+        std::string portFile;
+    };
+    const Case cases[] = {
+        {"configure fails", true, -1, {}, {"show splash", "show splash", "choose port", "close splash"}, ""},
+        {"raising the write time-outs fails", false, kSettingsReadWriteConstantMs, {"ATI3"},
+         {"show splash", "show splash", "close splash", "choose port", "close splash"}, "1\r\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(PortFile());
+        calls.clear();
+        messages.shown.clear();
+        Use({});
+        port->failConfigure = c.failConfigure;
+        port->failTimeoutsWithConstantMs = c.failTimeoutsWithConstantMs;
+
+        EXPECT_EQ(Run(), StartUpOutcome::Cancelled) << c.what;
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{kPortOpenError1}) << c.what;
+        EXPECT_FALSE(port->IsOpen()) << c.what;
+        EXPECT_EQ(adapter->CommandLog(), c.adapterSaw) << c.what;
+        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(PortFileBytes(), c.portFile) << c.what;
+    }
+}
+
 TEST_F(StartUpTest, WithoutAPortSelectionTheStartUpEndsAtTheFirstFailure) {
     UseSilentLine();
     port->presentPorts = {};
