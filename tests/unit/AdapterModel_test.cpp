@@ -3,19 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ResultCodes.h"
 #include "model/AdapterModel.h"
 
 namespace torva::emulator {
 namespace {
-
-// The final codes the utility recognises; no other ending ends its reading.
-bool EndsWithFinalCode(const std::string& text) {
-    for (const char* ending : {"\r\nOK\r\n", "\r\n0\r", "\r0\r", "\r\nERROR\r\n", "\r\n4\r"}) {
-        const std::string e = ending;
-        if (text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0) return true;
-    }
-    return text == "0\r";
-}
 
 AdapterOptions With(bool echo, bool words) {
     AdapterOptions o;
@@ -232,7 +224,8 @@ TEST(AdapterModel, TheEndlessAnswerNeverFormsAFinalCode) {
             for (const char byte : more) {
                 text += byte;
                 if (byte == '\r' || byte == '\n') {
-                    ASSERT_FALSE(EndsWithFinalCode(text)) << text;
+                    // No ending the utility recognises may ever form.
+                    ASSERT_FALSE(FinalResultCode(text).has_value()) << text;
                 }
             }
         }
