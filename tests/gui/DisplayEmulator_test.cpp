@@ -7,34 +7,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ShellTestSupport.h"
-#include "app/ScreenRegistry.h"
-#include "session/Session.h"
-#include "shell/windows/MainWindow.h"
+#include "ProgramOnEmulator.h"
 #include "support/EmulatorProcess.h"
-#include "support/RecordingMessages.h"
 
 namespace torva::testing {
 namespace {
 
-QWidget* VisibleWindow(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == name && top->isVisible()) return top;
-    return nullptr;
-}
-
-void Click(QWidget* window, const char* button) {
-    ASSERT_NE(window, nullptr) << button;
-    auto* b = window->findChild<QPushButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    b->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+constexpr auto VisibleWindow = ProgramOnEmulator::VisibleWindow;
+constexpr auto Click = ProgramOnEmulator::Click;
 
 // From the main menu through Dsp_Main to the charges and the records of
 // torva-emulator, in real time, and the clears reaching the adapter.
 TEST(DisplayOnEmulator, ChargesAndRecordsShowAndClearWhatTheAdapterHolds) {
-    SetUpLikeTheProgram();
     TemporaryDirectory files;
     const std::string recordsFile = (std::filesystem::path(files.Path()) / "records.txt").string();
     std::ofstream(recordsFile, std::ios::binary) << std::string(75, 'r') << "\r\n" << std::string("a\0b\r\n", 5);
@@ -43,14 +27,9 @@ TEST(DisplayOnEmulator, ChargesAndRecordsShowAndClearWhatTheAdapterHolds) {
     ASSERT_TRUE(emulator.Started()) << emulator.Problem();
     CurrentDirectory here(emulator.Directory());
 
-    Session session;
-    session.Serial().SetYieldHook([] { QCoreApplication::processEvents(); });
-    DeviceSettings settings;
-    DisplayData display;
-    RecordingMessages messages;
-    AppContext context{session, settings, display, messages};
-    MainWindow window(context);
-    window.SetScreenFactory(CreateScreen);
+    ProgramOnEmulator program;
+    MainWindow& window = program.window;
+    RecordingMessages& messages = program.messages;
     ASSERT_TRUE(window.Start());
 
     window.Button(7)->click();
@@ -85,9 +64,7 @@ TEST(DisplayOnEmulator, ChargesAndRecordsShowAndClearWhatTheAdapterHolds) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(messages.shown.size(), 2u);  // the two questions, no error
 
-    std::string answer;
-    EXPECT_TRUE(session.Exchange().QueryCommand("AT\\C10", answer));
-    EXPECT_EQ(answer, "\r\nAT\\C10 = 0\r\n");
+    EXPECT_EQ(program.AdapterAnswer("AT\\C10"), "\r\nAT\\C10 = 0\r\n");
     messages.answers = {MessageAnswer::No};
     EXPECT_TRUE(window.close());
 }

@@ -8,12 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "ShellTestSupport.h"
-#include "app/ScreenRegistry.h"
-#include "session/Session.h"
-#include "shell/windows/MainWindow.h"
+#include "ProgramOnEmulator.h"
 #include "support/EmulatorProcess.h"
-#include "support/RecordingMessages.h"
 
 namespace torva::testing {
 namespace {
@@ -27,7 +23,6 @@ std::string FileBytes(const std::string& path) {
 // whose update is incomplete, the update from the main menu, the file
 // delivered byte for byte, the success box, and the program's end.
 TEST(UpdateOnEmulator, AnIncompleteAdapterIsUpdatedAndTheProgramEnds) {
-    SetUpLikeTheProgram();
     std::string firmware(2100, '\0');
     for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>((i * 13 + 5) & 0xFF);
     TemporaryDirectory saved;
@@ -38,16 +33,11 @@ TEST(UpdateOnEmulator, AnIncompleteAdapterIsUpdatedAndTheProgramEnds) {
     CurrentDirectory here(emulator.Directory());
     std::ofstream(emulator.Directory() + "/TORVA130.BIN", std::ios::binary) << firmware;
 
-    Session session;
-    session.Serial().SetYieldHook([] { QCoreApplication::processEvents(); });
-    DeviceSettings settings;
-    DisplayData display;
-    RecordingMessages messages;
-    AppContext context{session, settings, display, messages};
-    MainWindow window(context);
-    window.SetScreenFactory(CreateScreen);
+    ProgramOnEmulator program;
+    MainWindow& window = program.window;
+    RecordingMessages& messages = program.messages;
     ASSERT_TRUE(window.Start());
-    ASSERT_EQ(session.State().DeviceMode, LinkState::UpdateIncomplete);
+    ASSERT_EQ(program.session.State().DeviceMode, LinkState::UpdateIncomplete);
     messages.shown.clear();  // the start-up's update-incomplete message
 
     QTest::mouseClick(window.findChild<QPushButton*>("Command8"), Qt::LeftButton);
@@ -64,7 +54,7 @@ TEST(UpdateOnEmulator, AnIncompleteAdapterIsUpdatedAndTheProgramEnds) {
     EXPECT_EQ(messages.shown[1].title, "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ終了");
     EXPECT_EQ(FileBytes(image), firmware);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(session.Port().IsOpen());
+    EXPECT_FALSE(program.session.Port().IsOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TopLevel("DLOAD"), nullptr);
 }
