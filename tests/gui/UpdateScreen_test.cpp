@@ -1,11 +1,14 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,6 +20,7 @@
 
 #include "ShellTestSupport.h"
 #include "app/ScreenRegistry.h"
+#include "shell/windows/HelpViewer.h"
 #include "shell/windows/MainWindow.h"
 #include "support/AppHarness.h"
 #include "update/windows/DownloadWindow.h"
@@ -108,6 +112,32 @@ TEST_F(UpdateScreenTest, LayoutCaptionsAndFit) {
         const QString text = control->property("text").toString();
         EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), control->width()) << name;
     }
+}
+
+// The keyboard as the user meets the screen: the focus starts in the folder
+// list and Tab walks the controls in the layout's order, the cancel button
+// last; the help item opens help context 10.
+TEST_F(UpdateScreenTest, KeyboardAndHelp) {
+    UpdateFileScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QStringList order;
+    for (QWidget* focus = QApplication::focusWidget(); focus && order.size() < 20;
+         focus = QApplication::focusWidget()) {
+        if (!order.empty() && focus->objectName() == order.front()) break;
+        order << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{"Dir1", "Drive1", "File1", "Combo1", "Text1", "Command2", "Command1"}));
+
+    const QList<QAction*> menu = screen->menuBar()->actions();
+    ASSERT_EQ(menu.size(), 1);
+    EXPECT_EQ(menu[0]->objectName(), "HELP_DLOAD");
+    EXPECT_EQ(menu[0]->text(), "ヘルプ(&H)");
+    menu[0]->trigger();
+    ASSERT_NE(OpenHelpViewer(), nullptr);
+    EXPECT_EQ(OpenHelpViewer()->source().toString(), "qrc:/help/context10.html");
+    CloseHelp();
 }
 
 TEST_F(UpdateScreenTest, TheFileChoice) {
