@@ -26,7 +26,7 @@ CallRecordsScreen::CallRecordsScreen(AppContext& context, QWidget* parentWindow)
     records_->setPalette(palette);
     records_->setGeometry(TwipsRect(240, 240, 7104, 4692));
 
-    clear_ = AddSideButton("Command1", QStringLiteral("クリア"), kClearButtonTopTwips);
+    clear_ = AddRightEdgeButton("Command1", QStringLiteral("クリア"), kClearButtonTopTwips);
     back_ = AddBackButton("Command2");  // not a default button: Enter alone presses nothing
     connect(clear_, &QPushButton::clicked, this, &CallRecordsScreen::Clear);
 }

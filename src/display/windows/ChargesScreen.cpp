@@ -92,7 +92,7 @@ ChargesScreen::ChargesScreen(AppContext& context, QWidget* parentWindow)
     yenNumber = 14;
     sumBox_ = addRow(totalFrame, sumTop, QStringLiteral("合計"), kSumBoxLength);
 
-    clear_ = AddSideButton("Command1", QStringLiteral("クリア"), kClearButtonTopTwips);
+    clear_ = AddRightEdgeButton("Command1", QStringLiteral("クリア"), kClearButtonTopTwips);
     back_ = AddBackButton("Command2");
     SetEnterButton(back_);
     connect(clear_, &QPushButton::clicked, this, &ChargesScreen::Clear);

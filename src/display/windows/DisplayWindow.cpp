@@ -10,12 +10,8 @@ DisplayWindow::DisplayWindow(AppContext& context, QWidget* parentWindow, const D
     DecorateScreen(frame.caption, frame.helpItemName, frame.helpContext);
 }
 
-QPushButton* DisplayWindow::AddSideButton(const char* name, const QString& caption, int topTwips) {
-    return AddRightEdgeButton(name, caption, topTwips);
-}
-
 QPushButton* DisplayWindow::AddBackButton(const char* name) {
-    QPushButton* back = AddSideButton(name, QStringLiteral("戻る"), kBackButtonTopTwips);
+    QPushButton* back = AddRightEdgeButton(name, QStringLiteral("戻る"), kBackButtonTopTwips);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
     return back;
 }

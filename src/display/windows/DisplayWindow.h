@@ -36,8 +36,6 @@ public:
     virtual void Load() {}
 
 protected:
-    // A small button of the right-hand column (855 x 375 twips at 7440).
-    QPushButton* AddSideButton(const char* name, const QString& caption, int topTwips);
     // "戻る": a close request.
     QPushButton* AddBackButton(const char* name);
     // A label at a place in twips within parent (the content or a frame).
