@@ -69,7 +69,8 @@ std::int16_t Number(emulator::AdapterModel& adapter, const std::string& query) {
 }
 
 // Every entry its own address and subaddress; some without a subaddress and
-// one empty, so each form of the address split is read.
+// one empty, so each form of the address split is read. The own addresses
+// and forwarding entries below mix the forms too.
 const std::array<AddressEntry, kSpeedDialEntries>& DistinctSpeedDial(int port) {
     static const std::array<AddressEntry, kSpeedDialEntries> tel1 = {{
         {"061007777", "100"}, {"061017777", "101"}, {"061027777", "102"}, {"061037777", "103"}, {"061047777", ""},
@@ -92,33 +93,37 @@ const std::array<AddressEntry, kSpeedDialEntries>& DistinctSpeedDial(int port) {
 // the adapter answers without range checks, so the values are picked to
 // differ, not to be choices a screen offers.
 //
-// The digit-cut settings answer two digits, of which the read keeps the
-// first, so a read that took the whole value shows. Their first digits are
-// twelve settings on ten digits: the ten TEL ones differ, and the data
-// port's two registers share theirs with TelClass and TelIdentIncoming of
-// TEL2, which come from other commands. Neither shares a digit with the
-// "AT$N0" registers beside it (N4 is 3, N7 is 0).
+// The digit-cut settings are answered with two digits, of which the read
+// keeps the first, so a read that took the whole value shows. That cut has
+// ten values for twelve settings: the ten TEL ones differ, and the data
+// port's two "AT$N0" registers share theirs with TelClass and
+// TelIdentIncoming of TEL2, other commands. Neither matches the registers
+// around them in their answer (N4 is 3, N7 0, N8 15).
+// Below firmware 1.2 the adapter refuses the extended commands.
 void GiveEverySettingItsOwnValue(emulator::AdapterModel& adapter, bool extended) {
     const char* const commands[] = {
         "AT$D2=12", "AT$D3=13", "AT$N5=68", "AT$N6=79", "AT$N9=46", "AT&D14", "AT&H1=21", "AT&H2=22",
         "AT$A1=18", "AT$A3=29", "AT$A5=36", "AT$A6=47", "AT$A8=58",
         "AT$B1=69", "AT$B3=70", "AT$B5=89", "AT$B6=93", "AT$B8=0",
         "ATC030", "ATC131", "ATC232",
-        "AT#ZA0451110001/501", "AT#ZB0451110002/502", "AT#Z0451110000/500",
+        "AT#ZA0451110001/501", "AT#ZB0451110002", "AT#Z0451110000/500",
         "AT\\T1/2*41", "AT\\T2/2*42", "AT\\T1/1*51", "AT\\T2/1*52",
     };
     const char* const extendedCommands[] = {
         "AT$M1=61", "AT$M2=62", "AT$M3=63", "AT$M4=64", "AT$M5=65", "AT$M6=66", "AT$M7=67",
         "AT$D5=75", "AT$D6=76", "AT$D7=77", "AT$D8=78", "AT$Z5=85",
         "AT$Z0=0462220000/600", "AT$Z1=0462220001/601", "AT$Z2=0462220002",
-        "AT$Y0=0473330000", "AT$Y1=0473330001", "AT$Y2=0473330002",
+        "AT$Y0=0473330000", "AT$Y1=0473330001", "AT$Y2=#",
     };
     for (const char* command : commands) ASSERT_TRUE(adapter.Execute(command)) << command;
     for (int port = 1; port <= 2; ++port) {
         for (int entry = 0; entry < kSpeedDialEntries; ++entry) {
             const AddressEntry& e = DistinctSpeedDial(port)[static_cast<std::size_t>(entry)];
-            const std::string argument = e.Address.empty() ? "#" : e.Subaddress.empty() ? e.Address : e.Address + "/" + e.Subaddress;
-            const std::string command = "AT&Z" + std::to_string(port) + (entry < 10 ? "0" : "") + std::to_string(entry) + "=" + argument;
+            const std::string argument = e.Address.empty()      ? "#"
+                                         : e.Subaddress.empty() ? e.Address
+                                                                : e.Address + "/" + e.Subaddress;
+            const std::string command =
+                "AT&Z" + std::to_string(port) + (entry < 10 ? "0" : "") + std::to_string(entry) + "=" + argument;
             ASSERT_TRUE(adapter.Execute(command)) << command;
         }
     }
@@ -126,12 +131,14 @@ void GiveEverySettingItsOwnValue(emulator::AdapterModel& adapter, bool extended)
         for (const char* command : extendedCommands) ASSERT_TRUE(adapter.Execute(command)) << command;
     }
 }
+
 struct Firmware {
     const char* name;
     const char* versionText;
     float version;
     bool extended;
 };
+void PrintTo(const Firmware& firmware, std::ostream* os) { *os << firmware.versionText; }
 
 const char kDistinctProduct[] = "TORVA DISTINCT 8";
 
@@ -159,7 +166,7 @@ DeviceSettings ExpectedAfterRead(const Firmware& firmware) {
     s.TelRingSignal = {0, 5, 0};
     s.CallerIdNotify = {30, 31, 32};
     s.SelfAddress = {"0451110000", "0451110001", "0451110002"};
-    s.SelfSubaddress = {"500", "501", "502"};
+    s.SelfSubaddress = {"500", "501", ""};
     s.TelCallWaiting = {0, 41, 42};
     s.TelCallReject = {0, 51, 52};
     if (!firmware.extended) return s;
@@ -176,7 +183,7 @@ DeviceSettings ExpectedAfterRead(const Firmware& firmware) {
     s.TalkerSwitchSeconds = 78;
     s.ForwardAnnounce = 85;
     s.ForwardSource = {AddressEntry{}, {"0462220000", "600"}, {"0462220001", "601"}, {"0462220002", ""}};
-    s.ForwardTarget = {"", "0473330000", "0473330001", "0473330002"};
+    s.ForwardTarget = {"", "0473330000", "0473330001", ""};
     return s;
 }
 
@@ -196,9 +203,8 @@ void ExpectSameSettings(const DeviceSettings& actual, const DeviceSettings& expe
     EXPECT_SAME_FIELD(IdleMinutes);
     EXPECT_SAME_FIELD(ErControl);
     EXPECT_SAME_FIELD(TelVolume);
-    for (int port = 1; port <= 2; ++port) {
-        ExpectSameEntries(port == 1 ? "SpeedDial[1]" : "SpeedDial[2]", actual.SpeedDial[port], expected.SpeedDial[port]);
-    }
+    ExpectSameEntries("SpeedDial[1]", actual.SpeedDial[1], expected.SpeedDial[1]);
+    ExpectSameEntries("SpeedDial[2]", actual.SpeedDial[2], expected.SpeedDial[2]);
     EXPECT_SAME_FIELD(TelClass);
     EXPECT_SAME_FIELD(TelIdentIncoming);
     EXPECT_SAME_FIELD(TelGlobalIncoming);
