@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -300,12 +301,15 @@ TEST(ReadAllSettings, AVersionTextWithoutVStopsBeforeTheProductQuery) {
 }
 
 TEST(ReadAllSettings, IdleMinutesOfOneOrTwoDigits) {
-    for (const char* minutes : {"10", "7", "0"}) {
+    // "AT$N9" ends its answer, so only a third digit tells this cut from
+    // one that takes the rest of the answer.
+    const std::pair<const char*, std::int16_t> answeredAndRead[] = {{"10", 10}, {"7", 7}, {"0", 0}, {"146", 14}};
+    for (const auto& [minutes, read] : answeredAndRead) {
         ModelLink link;
         ASSERT_TRUE(link.adapter.Execute(std::string("AT$N9=") + minutes));
         DeviceSettings s;
         ASSERT_TRUE(ReadAllSettings(link.exchange, s));
-        EXPECT_EQ(s.IdleMinutes, std::stoi(minutes));
+        EXPECT_EQ(s.IdleMinutes, read) << minutes;
     }
 }
 
