@@ -167,7 +167,7 @@ public:
         last_ = Clock::now();
         for (;;) {
             const bool wantWrite = !pending_.empty() || model_.Streaming();
-            const bool reading = !Holding();
+            const bool reading = !Holding() && !Backlogged();
             pollfd fds[2] = {{t_.master, static_cast<short>((reading ? POLLIN : 0) | (wantWrite ? POLLOUT : 0)), 0},
                              {g_signalPipe[0], POLLIN, 0}};
             if (poll(fds, 2, PollTimeoutMs()) < 0) {
@@ -215,6 +215,11 @@ private:
 
     bool Holding() const { return holdStarted_ && Clock::now() < holdUntil_; }
 
+    // A client that sends without reading is held back by the line, not by
+    // our memory: no more is read while this much of the answers waits.
+    static constexpr std::size_t kMaxUnread = 64 * 1024;
+    bool Backlogged() const { return pending_.size() >= kMaxUnread; }
+
     void StartHoldWhenDue() {
         if (holdStarted_ || options_.holdMs <= 0 || options_.holdAfter == 0 || !model_.Downloading() ||
             model_.DownloadedImage().size() < options_.holdAfter)
@@ -255,6 +260,8 @@ private:
                 if (model_.HungUp()) return true;
                 StartHoldWhenDue();
                 if (Holding()) return true;
+                Flush();
+                if (Backlogged()) return true;
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
@@ -324,6 +331,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", linkPath.c_str());
     std::fflush(stdout);
 
+    // Nothing here reads the command log; the wire log (--log) is the record.
+    options.adapter.keepCommandLog = false;
     AdapterModel model(options.adapter);
     Server(terminal, model, log, options).Run();
 

@@ -59,7 +59,7 @@ struct AdapterModel::State {
 
     std::string OnLine(const std::string& text) {
         const int n = ++lineCount;
-        log.push_back(text);
+        if (options.keepCommandLog) log.push_back(text);
         if (options.hangupAt == n) {
             hungUp = true;
             return {};

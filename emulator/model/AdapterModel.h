@@ -19,6 +19,9 @@ struct AdapterOptions {
     std::string version = "ROM Version V1.20";
     std::string product = "TORVA ISDN TA";
     int answerSpeed = 0;           // the one line speed it answers at; 0: any
+    // Whether CommandLog() keeps every command line: tests in process read
+    // it; a long-running host must not grow without bound, so it keeps none.
+    bool keepCommandLog = true;
 
     // Call charges by port index (0 data port, 1 TEL1, 2 TEL2), held as the
     // texts the adapter answers, so they may be anything: letters, blanks,
@@ -88,7 +91,8 @@ public:
     bool HungUp() const;
 
     // Every complete command line received (without its CR), in order,
-    // including those answered with silence or an error.
+    // including those answered with silence or an error; always empty when
+    // AdapterOptions::keepCommandLog is off.
     const std::vector<std::string>& CommandLog() const;
 
     // The adapter's current value for a query command as it would answer it

@@ -49,6 +49,14 @@ TEST(AdapterModel, LinesAreAssembledAcrossChunksIgnoringLineFeedsAndEmptyLines) 
     EXPECT_EQ(adapter.CommandLog(), (std::vector<std::string>{"AT$S", "ATE0", "AT"}));
 }
 
+TEST(AdapterModel, TheCommandLogIsKeptOnlyWhenAsked) {
+    AdapterOptions options;
+    options.keepCommandLog = false;
+    AdapterModel adapter(options);
+    EXPECT_EQ(adapter.Receive("AT\rATI4\r"), "AT\r\r\nOK\r\nATI4\r\r\nATI4 = TORVA ISDN TA\r\n\r\nOK\r\n");
+    EXPECT_TRUE(adapter.CommandLog().empty());
+}
+
 TEST(AdapterModel, EchoAndCodeFormChangeFromTheAnswerAfterTheirCommand) {
     AdapterModel adapter;
     EXPECT_EQ(adapter.Receive("ATV0\r"), "ATV0\r0\r");
