@@ -120,6 +120,14 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             if (!number(a.hangupAt)) return false;
         } else if (flag == "--endless-at") {
             if (!number(a.endlessAt)) return false;
+        } else if (flag == "--unframed-error-at") {
+            if (!number(a.unframedErrorAt)) return false;
+        } else if (flag == "--info-line-at") {
+            if (!number(a.infoLineAt)) return false;
+        } else if (flag == "--unframed-error-on") {
+            a.unframedErrorOn = value;
+        } else if (flag == "--info-line-on") {
+            a.infoLineOn = value;
         } else if (flag == "--error-on") {
             a.errorOn = value;
         } else if (flag == "--silent-on") {
@@ -188,6 +196,12 @@ void PrintUsage(std::ostream& out) {
            "  --silent-on TEXT   answer every command line equal to TEXT with nothing\n"
            "  --hangup-at K      hang up the line on the K-th command line and exit\n"
            "  --endless-at K     answer the K-th command line with text that never ends\n"
+           "  --unframed-error-at K, --unframed-error-on TEXT  answer with the error code\n"
+           "                     right after the echo, without its CR LF (\"4\" CR, or\n"
+           "                     \"ERROR\" CR LF in word form): an ending the utility does not know\n"
+           "  --info-line-at K, --info-line-on TEXT  carry the line out, but send an\n"
+           "                     information line (CR LF name \" = \" value CR LF, taken from the\n"
+           "                     command around its \"=\") before the final code\n"
            "  --log FILE         log the wire traffic: time, '>' in or '<' out, escaped bytes\n"
            "\n"
            "Firmware download (\"AT&#R4\" enters download mode):\n"

@@ -21,6 +21,14 @@ std::string EndlessChunk() {
     return chunk;
 }
 
+// An information line made of the command itself: the text before its
+// "=" as the name, what follows as the value.
+std::string InfoLineOf(const std::string& command) {
+    const auto equals = command.find('=');
+    if (equals == std::string::npos) return detail::InfoLine(command, "");
+    return detail::InfoLine(command.substr(0, equals), command.substr(equals + 1));
+}
+
 std::string Upper(std::string_view text) {
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -57,6 +65,11 @@ struct AdapterModel::State {
         return c->handler(adapter, argument);
     }
 
+    // A fault set for the n-th line, or for every line equal to a text.
+    static bool Hits(int at, const std::string& on, int n, const std::string& text) {
+        return at == n || (!on.empty() && text == on);
+    }
+
     std::string OnLine(const std::string& text) {
         const int n = ++lineCount;
         if (options.keepCommandLog) log.push_back(text);
@@ -64,13 +77,14 @@ struct AdapterModel::State {
             hungUp = true;
             return {};
         }
-        if (options.silentAt == n || (!options.silentOn.empty() && text == options.silentOn)) return {};
+        if (Hits(options.silentAt, options.silentOn, n, text)) return {};
         // Busy with a never-ending answer: the adapter hears but does not answer.
         if (streaming) return {};
 
         std::string out = adapter.echo ? text + "\r" : std::string();
-        if (options.errorAt == n || (!options.errorOn.empty() && text == options.errorOn)) {
-            return out + FinalCode(false);
+        if (Hits(options.errorAt, options.errorOn, n, text)) return out + FinalCode(false);
+        if (Hits(options.unframedErrorAt, options.unframedErrorOn, n, text)) {
+            return out + (adapter.wordCodes ? "ERROR\r\n" : "4\r");
         }
         if (options.endlessAt == n) {
             streaming = true;
@@ -78,6 +92,7 @@ struct AdapterModel::State {
         }
         if (Upper(text) == "AT&#R4") return StartDownload(out);
         const detail::Reply reply = Dispatch(text);
+        if (Hits(options.infoLineAt, options.infoLineOn, n, text)) out += InfoLineOf(text);
         // The code takes the form in force after the command: ATV0 and AT&F
         // already answer in their new form.
         return out + reply.info + FinalCode(reply.ok);

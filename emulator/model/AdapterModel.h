@@ -41,6 +41,17 @@ struct AdapterOptions {
     std::string silentOn;          // every line equal to this text: nothing
     int hangupAt = 0;              // hang up on the K-th line
     int endlessAt = 0;             // answer the K-th line with bytes that never end
+    // The error code right after the echo, without the CR LF before it
+    // ("AT$S" CR "4" CR; in word form "ERROR" CR LF): an ending the utility
+    // does not know, so it reads on until the adapter falls silent.
+    int unframedErrorAt = 0;
+    std::string unframedErrorOn;
+    // The line is carried out as usual, but one information line in the
+    // usual form goes before its final code ("AT$A1=2" gets CR LF
+    // "AT$A1 = 2" CR LF, then OK): a set command that is no longer a bare
+    // acknowledgement.
+    int infoLineAt = 0;
+    std::string infoLineOn;
 
     // Firmware download: "AT&#R4" enters download mode.
     DownloadReply downloadAnswer = DownloadReply::Ok;  // to "AT&#R4"; Silent sends not even the echo

@@ -90,7 +90,7 @@ private:
 // The kinds of argument a set command takes.
 enum class Argument {
     None,     // read only
-    Number,   // decimal digits
+    Number,   // decimal digits, no leading zero ("0" itself is fine)
     Address,  // digits, optional "/" and subaddress digits, or "#" for empty
     Target,   // digits, or "#" for empty
 };

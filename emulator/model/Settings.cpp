@@ -157,6 +157,9 @@ bool ParseArgument(Argument kind, std::string_view text, std::string& value) {
         return false;
     case Argument::Number: {
         if (text.empty() || text.size() > kMaxNumberDigits || !AllDigits(text)) return false;
+        // The adapter's numbers carry no leading zeros ("7", never "07"): a
+        // writer that pads is caught here rather than by a quiet acceptance.
+        if (text.size() > 1 && text.front() == '0') return false;
         int number = std::atoi(std::string(text).c_str());
         if (number > kMaxNumber) return false;
         value = std::to_string(number);

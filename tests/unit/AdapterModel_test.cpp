@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,38 @@ TEST(AdapterModel, BadArgumentsAreRefusedAndChangeNothing) {
     }
 }
 
+// Numbers go without leading zeros; digit texts (addresses, targets) and
+// the port digit that starts some commands are not numbers.
+TEST(AdapterModel, PaddedNumbersAreRefusedAndDigitTextsAreNot) {
+    struct Case { const char* command; bool accepted; const char* query; const char* value; };
+    const Case cases[] = {
+        {"AT$N9=07", false, "AT$N9", nullptr},
+        {"AT$A1=01", false, "AT$A1?", nullptr},
+        {"AT$M4=030", false, "AT$M4?", nullptr},
+        {"AT&D00", false, "AT&D?", nullptr},
+        {"ATC101", false, "ATC1?", nullptr},
+        {"AT\\T1/2*01", false, "AT\\T1/2*?", nullptr},
+        {"AT$N9=0", true, "AT$N9", "0"},
+        {"AT$N9=70", true, "AT$N9", "70"},
+        {"AT$M4=100", true, "AT$M4?", "100"},
+        {"ATC00", true, "ATC0?", "0"},
+        {"ATC10", true, "ATC1?", "0"},
+        {"AT&D0", true, "AT&D?", "0"},
+        {"AT&Z100=0312345678", true, "AT&Z100?", "0312345678"},
+        {"AT&Z219=0/01", true, "AT&Z219?", "0/01"},
+        {"AT#ZA00/0", true, "AT#ZA?", "00/0"},
+        {"AT$Y2=0", true, "AT$Y2?", "0"},
+        {"AT$Y2=0012", true, "AT$Y2?", "0012"},
+    };
+    for (const Case& c : cases) {
+        AdapterModel adapter(With(false, true));
+        const std::string before = adapter.Value(c.query);
+        EXPECT_EQ(adapter.Receive(std::string(c.command) + "\r"), c.accepted ? "\r\nOK\r\n" : "\r\nERROR\r\n")
+            << c.command;
+        EXPECT_EQ(adapter.Value(c.query), c.accepted ? c.value : before) << c.command;
+    }
+}
+
 TEST(AdapterModel, FactoryResetKeepsAddressesAndResetsTheRest) {
     struct Change { const char* set; const char* query; const char* value; };
     const Change kept[] = {
@@ -204,6 +237,8 @@ TEST(AdapterModel, FaultsHitTheirLine) {
         {with([](AdapterOptions& o) { o.silentOn = "AT$S"; }), "", false, false},
         {with([](AdapterOptions& o) { o.hangupAt = 2; }), "", true, false},
         {with([](AdapterOptions& o) { o.endlessAt = 2; }), "AT$S\r", false, true},
+        {with([](AdapterOptions& o) { o.unframedErrorAt = 2; }), "AT$S\rERROR\r\n", false, false},
+        {with([](AdapterOptions& o) { o.infoLineAt = 2; }), "AT$S\r\r\nAT$S = \r\n\r\nOK\r\n", false, false},
     };
     for (const Case& c : cases) {
         AdapterModel adapter(c.options);
@@ -218,6 +253,47 @@ TEST(AdapterModel, FaultsHitTheirLine) {
             EXPECT_EQ(third, "AT\r\r\nOK\r\n") << "the fault hit only its own line";
         }
     }
+}
+
+// The two answers the utility must cope with: an error code it does not
+// recognise, and a success that is not a bare acknowledgement.
+TEST(AdapterModel, UnframedErrorsAndInfoLinesInEveryForm) {
+    struct Case { bool echo; bool words; const char* line; const char* answer; std::optional<bool> judged; };
+    const Case unframed[] = {
+        {true, false, "AT$S", "AT$S\r4\r", std::nullopt},
+        {false, false, "AT$S", "4\r", std::nullopt},
+        {true, true, "AT$S", "AT$S\rERROR\r\n", std::nullopt},
+        {false, true, "AT$S", "ERROR\r\n", std::nullopt},
+    };
+    for (const Case& c : unframed) {
+        AdapterOptions options = With(c.echo, c.words);
+        options.unframedErrorOn = c.line;
+        AdapterModel adapter(options);
+        const std::string answer = adapter.Receive(std::string(c.line) + "\r");
+        EXPECT_EQ(answer, c.answer) << "echo " << c.echo << " words " << c.words;
+        EXPECT_EQ(FinalResultCode(answer), c.judged) << answer;
+    }
+    const Case withInfo[] = {
+        {true, true, "AT$A1=2", "AT$A1=2\r\r\nAT$A1 = 2\r\n\r\nOK\r\n", true},
+        {true, false, "AT$A1=2", "AT$A1=2\r\r\nAT$A1 = 2\r\n0\r", true},
+        {false, true, "AT$A1=2", "\r\nAT$A1 = 2\r\n\r\nOK\r\n", true},
+        {false, false, "AT$A1=2", "\r\nAT$A1 = 2\r\n0\r", true},
+        {false, true, "ATC11", "\r\nATC11 = \r\n\r\nOK\r\n", true},
+        {false, true, "AT$A1=7x", "\r\nAT$A1 = 7x\r\n\r\nERROR\r\n", false},
+    };
+    for (const Case& c : withInfo) {
+        AdapterOptions options = With(c.echo, c.words);
+        options.infoLineOn = c.line;
+        AdapterModel adapter(options);
+        const std::string answer = adapter.Receive(std::string(c.line) + "\r");
+        EXPECT_EQ(answer, c.answer) << c.line << " echo " << c.echo << " words " << c.words;
+        EXPECT_EQ(FinalResultCode(answer), c.judged) << answer;
+    }
+    AdapterOptions options;
+    options.infoLineOn = "AT$A1=2";
+    AdapterModel adapter(options);
+    adapter.Receive("AT$A1=2\r");
+    EXPECT_EQ(adapter.Value("AT$A1?"), "2") << "the command is carried out all the same";
 }
 
 TEST(AdapterModel, TheEndlessAnswerNeverFormsAFinalCode) {
