@@ -18,8 +18,6 @@ public:
     bool Open(const std::string& path);
     void Write(char direction, std::string_view bytes);
 
-    static std::string Escape(std::string_view bytes);
-
 private:
     std::FILE* file_ = nullptr;
 };

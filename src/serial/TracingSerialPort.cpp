@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/EscapedBytes.h"
+
 namespace torva {
 
 TracingSerialPort::TracingSerialPort(SerialPort& inner, LineSink sink, MillisecondClock clock)
@@ -14,29 +16,6 @@ double TracingSerialPort::Now() const {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
 }
 
-std::string TracingSerialPort::Escape(std::string_view bytes) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else if (u < 0x20 || u >= 0x7F) {
-            out += "\\x";
-            out += hex[u >> 4];
-            out += hex[u & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 void TracingSerialPort::Emit(double at, char direction, std::string_view text) {
     if (!sink_) return;
     char stamp[32];
@@ -46,7 +25,7 @@ void TracingSerialPort::Emit(double at, char direction, std::string_view text) {
 
 void TracingSerialPort::Flush() {
     if (pendingDirection_ == 0) return;
-    Emit(pendingSince_, pendingDirection_, Escape(pending_));
+    Emit(pendingSince_, pendingDirection_, EscapeBytes(pending_));
     pendingDirection_ = 0;
     pending_.clear();
 }

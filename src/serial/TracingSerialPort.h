@@ -54,8 +54,6 @@ public:
     // Ends the line being gathered, so the trace is complete up to now.
     void Flush();
 
-    static std::string Escape(std::string_view bytes);
-
 private:
     double Now() const;
     void Append(char direction, std::string_view bytes);

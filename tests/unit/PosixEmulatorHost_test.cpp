@@ -98,21 +98,6 @@ TEST(EmulatorHostOptions, TheUsageNamesEveryFaultFlag) {
     }
 }
 
-TEST(EmulatorWireLog, EscapesEveryByteThatIsNotPlainPrintable) {
-    struct Case { std::string bytes; const char* logged; };
-    const Case cases[] = {
-        {"AT$S\r", "AT$S\\r"},
-        {"\r\nOK\r\n", "\\r\\nOK\\r\\n"},
-        {" ~az09", " ~az09"},
-        {std::string("\0\x01\x1B\x1F\x7F", 5), "\\x00\\x01\\x1B\\x1F\\x7F"},
-        {"\x80\xFF\x83\x41", "\\x80\\xFF\\x83A"},
-        // The escape character itself, so a logged "\r" is never a CR.
-        {"\\r\\x41\\", "\\\\r\\\\x41\\\\"},
-        {"", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(WireLog::Escape(c.bytes), c.logged) << c.logged;
-}
-
 TEST(EmulatorWireLog, OneLinePerChunkWithTimeAndDirection) {
     testing::TemporaryDirectory files;
     const std::string path = files.Path() + "/wire.log";

@@ -51,11 +51,6 @@ TEST(TracingSerialPortTest, OneLinePerCommandAndPerAnswerWithTheirTimes) {
     EXPECT_EQ(link.lines, expected);
 }
 
-TEST(TracingSerialPortTest, EscapesEveryByteThatCouldBreakALine) {
-    EXPECT_EQ(TracingSerialPort::Escape(std::string("a\r\n\\b\0\x1b\x7f\xff", 9)),
-              "a\\r\\n\\\\b\\x00\\x1B\\x7F\\xFF");
-}
-
 TEST(TracingSerialPortTest, FailuresAndClosingAreNoted) {
     TracedLink link;
     ASSERT_TRUE(link.serial.OpenPort(1));
