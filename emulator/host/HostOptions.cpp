@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <initializer_list>
+#include <utility>
 
 namespace torva::emulator {
 
@@ -62,6 +64,33 @@ bool ReadRecordsFile(const std::string& path, std::string& records, std::string&
     return true;
 }
 
+// The faults that hit the K-th command line ("--error-at K") or every line
+// equal to a text ("--error-on TEXT"), by their flags.
+template <typename Field>
+using FlagTable = std::initializer_list<std::pair<const char*, Field AdapterOptions::*>>;
+
+const FlagTable<int> kFaultAtLine = {
+    {"--error-at", &AdapterOptions::errorAt},
+    {"--silent-at", &AdapterOptions::silentAt},
+    {"--hangup-at", &AdapterOptions::hangupAt},
+    {"--endless-at", &AdapterOptions::endlessAt},
+    {"--unframed-error-at", &AdapterOptions::unframedErrorAt},
+    {"--info-line-at", &AdapterOptions::infoLineAt},
+};
+const FlagTable<std::string> kFaultOnText = {
+    {"--error-on", &AdapterOptions::errorOn},
+    {"--silent-on", &AdapterOptions::silentOn},
+    {"--unframed-error-on", &AdapterOptions::unframedErrorOn},
+    {"--info-line-on", &AdapterOptions::infoLineOn},
+};
+
+template <typename Field>
+Field AdapterOptions::*FieldOf(const FlagTable<Field>& table, const std::string& flag) {
+    for (const auto& [name, field] : table)
+        if (flag == name) return field;
+    return nullptr;
+}
+
 }  // namespace
 
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options, std::string& error) {
@@ -112,26 +141,10 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             a.product = value;
         } else if (flag == "--speed") {
             if (!number(a.answerSpeed)) return false;
-        } else if (flag == "--error-at") {
-            if (!number(a.errorAt)) return false;
-        } else if (flag == "--silent-at") {
-            if (!number(a.silentAt)) return false;
-        } else if (flag == "--hangup-at") {
-            if (!number(a.hangupAt)) return false;
-        } else if (flag == "--endless-at") {
-            if (!number(a.endlessAt)) return false;
-        } else if (flag == "--unframed-error-at") {
-            if (!number(a.unframedErrorAt)) return false;
-        } else if (flag == "--info-line-at") {
-            if (!number(a.infoLineAt)) return false;
-        } else if (flag == "--unframed-error-on") {
-            a.unframedErrorOn = value;
-        } else if (flag == "--info-line-on") {
-            a.infoLineOn = value;
-        } else if (flag == "--error-on") {
-            a.errorOn = value;
-        } else if (flag == "--silent-on") {
-            a.silentOn = value;
+        } else if (const auto line = FieldOf(kFaultAtLine, flag)) {
+            if (!number(a.*line)) return false;
+        } else if (const auto text = FieldOf(kFaultOnText, flag)) {
+            a.*text = value;
         } else if (flag == "--last-charge") {
             if (!ParsePortText(flag, value, a.lastCharges, error)) return false;
         } else if (flag == "--total-charge") {

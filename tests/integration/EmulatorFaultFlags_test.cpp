@@ -61,6 +61,15 @@ struct Peer {
         took = Now() - start;
         return ok;
     }
+    // The core reads the command's answer, exactly these bytes, to the end
+    // and fails only when the adapter has been silent for the byte time-out.
+    void ExpectReadUntilSilent(const std::string& command, const std::string& bytes) {
+        std::string answer;
+        double took = 0;
+        EXPECT_FALSE(Answer(command, answer, took));
+        EXPECT_EQ(answer, bytes);
+        EXPECT_GE(took, CommandExchange::kByteTimeoutSeconds - 1) << command << ": known only by the time-out";
+    }
     std::string Version() {
         std::string output;
         exchange.QueryCommand("ATI3", output);
@@ -107,11 +116,7 @@ const FaultCase kCommandFaults[] = {
     {"SilentAt", {"--silent-at", "2"},
      [](Peer& p) {
          EXPECT_TRUE(p.exchange.SendCommand("AT$A1=1"));
-         std::string answer;
-         double took = 0;
-         EXPECT_FALSE(p.Answer("AT$A1=2", answer, took));
-         EXPECT_EQ(answer, "");
-         EXPECT_GE(took, CommandExchange::kByteTimeoutSeconds - 1) << "known only by the byte time-out";
+         p.ExpectReadUntilSilent("AT$A1=2", "");
          EXPECT_TRUE(p.exchange.SendCommand("AT$S"));
      }},
     {"SilentOn", {"--codes", "digits", "--silent-on", "ATI4"},
@@ -134,20 +139,12 @@ const FaultCase kCommandFaults[] = {
      }},
     {"UnframedErrorOnDigits", {"--codes", "digits", "--unframed-error-on", "AT$S"},
      [](Peer& p) {
-         std::string answer;
-         double took = 0;
-         EXPECT_FALSE(p.Answer("AT$S", answer, took));
-         EXPECT_EQ(answer, "AT$S\r4\r");
-         EXPECT_GE(took, CommandExchange::kByteTimeoutSeconds - 1) << "an unknown ending waits for the time-out";
+         p.ExpectReadUntilSilent("AT$S", "AT$S\r4\r");
          EXPECT_TRUE(p.exchange.SendCommand("AT$A1=1"));
      }},
     {"UnframedErrorAtWords", {"--echo", "off", "--unframed-error-at", "1"},
      [](Peer& p) {
-         std::string answer;
-         double took = 0;
-         EXPECT_FALSE(p.Answer("AT$A1=1", answer, took));
-         EXPECT_EQ(answer, "ERROR\r\n");
-         EXPECT_GE(took, CommandExchange::kByteTimeoutSeconds - 1);
+         p.ExpectReadUntilSilent("AT$A1=1", "ERROR\r\n");
          EXPECT_TRUE(p.exchange.SendCommand("AT$A1=1"));
      }},
     {"InfoLineOn", {"--info-line-on", "AT$A1=2"},
