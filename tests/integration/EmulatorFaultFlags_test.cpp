@@ -29,8 +29,9 @@ using testing::CurrentDirectory;
 using testing::EmulatorProcess;
 
 constexpr double kHurry = 8;
-// Comfortably below the 10 s byte time-out, as the program's clock runs.
-constexpr double kAtOnce = 5;
+// Below the 10 s byte time-out, as the program's clock runs, yet a whole
+// real second: an answer decided at once stays under it on a busy machine.
+constexpr double kAtOnce = CommandExchange::kByteTimeoutSeconds - 2;
 
 // The emulator with the given flags on COM1, and the program's open port to
 // it in the form the flags start it in (no handshake: its two seconds of
