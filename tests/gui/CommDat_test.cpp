@@ -21,10 +21,7 @@ Lines UnchangedCommands(const DeviceSettings& s) {
             "AT$N5=" + n(s.DataGlobalIncoming)};
 }
 
-void Register(ChildScreen* screen) {
-    QTest::mouseClick(Control<QPushButton>(screen, "Command2"), Qt::LeftButton);
-    FlushDeletes();
-}
+void Register(ChildScreen* screen) { ClickButton(screen, "Command2"); }
 
 TEST(CommDat, ShowsCallerChoicesInTheirFrameOrderAndIncomingFlagsInverted) {
     ScreenTestRig rig;

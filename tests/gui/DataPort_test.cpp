@@ -12,10 +12,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void Register(ChildScreen* screen) {
-    QTest::mouseClick(Control<QPushButton>(screen, "Command1"), Qt::LeftButton);
-    FlushDeletes();
-}
+void Register(ChildScreen* screen) { ClickButton(screen, "Command1"); }
 
 QRadioButton* Option(ChildScreen* screen, const char* name) { return Control<QRadioButton>(screen, name); }
 

@@ -2,12 +2,19 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
+#include <QTest>
 
 namespace torva::testing {
 
 void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void ClickButton(QWidget* screen, const char* button) {
+    QTest::mouseClick(Control<QPushButton>(screen, button), Qt::LeftButton);
+    FlushDeletes();
 }
 
 emulator::AdapterOptions FailingScreenCommand(int k, emulator::AdapterOptions options) {

@@ -61,6 +61,10 @@ template <typename T> T* Control(QWidget* screen, const QString& name) {
 // Lets a closed screen's deferred deletion run.
 void FlushDeletes();
 
+// Clicks a screen's button with the mouse, as the user does, and lets the
+// screen go if the click closed it.
+void ClickButton(QWidget* screen, const char* button);
+
 // An adapter that answers the k-th command a screen sends, after the
 // settings read, with the error code.
 emulator::AdapterOptions FailingScreenCommand(int k, emulator::AdapterOptions options = {});

@@ -19,10 +19,7 @@ emulator::AdapterOptions Firmware(const char* version, emulator::AdapterOptions 
     return options;
 }
 
-void Register(ChildScreen* screen) {
-    QTest::mouseClick(Control<QPushButton>(screen, "Command2"), Qt::LeftButton);
-    FlushDeletes();
-}
+void Register(ChildScreen* screen) { ClickButton(screen, "Command2"); }
 
 QLineEdit* Field(ChildScreen* screen, const char* name) { return Control<QLineEdit>(screen, name); }
 
