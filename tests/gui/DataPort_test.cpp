@@ -38,6 +38,35 @@ TEST(DataPortScreen, ShowsTheListsWithTheirItemsAndTheErButtonsUpperTwoLowerZero
     FlushDeletes();
 }
 
+// Each list shows its own setting and sends the item chosen in it; the
+// values differ, so a list bound to its neighbour's setting shows them.
+TEST(DataPortScreen, EachListShowsAndSendsItsOwnSetting) {
+    struct List {
+        const char* name;
+        std::int16_t DeviceSettings::*field;
+        std::int16_t stored;
+        const char* chosen;
+        const char* sent;
+    };
+    const List lists[] = {{"Combo1", &DeviceSettings::LinkAddSeconds, 20, "30", "AT$M4=30"},
+                          {"Combo3", &DeviceSettings::LinkDropSeconds, 40, "50", "AT$M5=50"},
+                          {"Combo2", &DeviceSettings::LinkAddPercent, 80, "70", "AT$M6=70"},
+                          {"Combo4", &DeviceSettings::LinkDropPercent, 30, "10", "AT$M7=10"}};
+    ScreenTestRig rig;
+    for (const List& l : lists) rig.settings.*l.field = l.stored;
+    QPointer<ChildScreen> screen = rig.Open("Data_1");
+    for (const List& l : lists) {
+        auto* list = Control<QComboBox>(screen, l.name);
+        EXPECT_EQ(list->currentText().toStdString(), std::to_string(l.stored)) << l.name;
+        list->setCurrentText(l.chosen);
+    }
+    Register(screen);
+    const Lines sent = rig.Sent();
+    ASSERT_EQ(sent.size(), 10u);
+    EXPECT_EQ(Lines(sent.begin() + 6, sent.end()),
+              (Lines{lists[0].sent, lists[1].sent, lists[2].sent, lists[3].sent}));
+}
+
 TEST(DataPortScreen, MinutesUpToTenAreSentAndOthersRefused) {
     struct { const char* typed; const char* sent; } cases[] = {
         {"10", "AT$N9=10"}, {"0", "AT$N9=0"}, {"00", "AT$N9=0"}, {"11", nullptr}, {"", nullptr}};

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "ScreenTestRig.h"
 
 namespace torva::testing {
@@ -97,6 +99,33 @@ TEST(TelCommonScreen, Firmware120SendsThirteenCommandsInOrder) {
                                  "AT$Y1=" + orHash(s.ForwardTarget[2]), "AT$Y2=" + orHash(s.ForwardTarget[3]),
                                  "AT$Z0=" + address(1), "AT$Z1=" + address(2), "AT$Z2=" + address(3)}));
     EXPECT_EQ(rig.settings, s);
+}
+
+// Each two-button group shows and sends its own setting: one setting at a
+// time holds 1, so a group bound to another setting shows the wrong button.
+TEST(TelCommonScreen, EachOptionGroupShowsAndSendsItsOwnSetting) {
+    struct Group { const char* name; std::int16_t DeviceSettings::*field; const char* command; };
+    const Group groups[] = {{"Option1", &DeviceSettings::PowerFailRing, "AT$D2="},
+                            {"Option2", &DeviceSettings::PriorityPort, "AT$D3="},
+                            {"Option3", &DeviceSettings::ThreeWayCall, "AT$D5="},
+                            {"Option4", &DeviceSettings::TransferInCall, "AT$D6="},
+                            {"Option5", &DeviceSettings::CallForward, "AT$D7="}};
+    for (const Group& on : groups) {
+        SCOPED_TRACE(on.name);
+        ScreenTestRig rig;
+        for (const Group& g : groups) rig.settings.*g.field = &g == &on ? 1 : 0;
+        QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+        for (const Group& g : groups) {
+            const std::string selected = std::string(g.name) + (&g == &on ? "(1)" : "(0)");
+            EXPECT_TRUE(Control<QRadioButton>(screen, selected.c_str())->isChecked()) << selected;
+        }
+        Register(screen);
+        const Lines sent = rig.Sent();
+        for (const Group& g : groups) {
+            const std::string command = g.command + std::string(&g == &on ? "1" : "0");
+            EXPECT_NE(std::find(sent.begin(), sent.end(), command), sent.end()) << command;
+        }
+    }
 }
 
 TEST(TelCommonScreen, AnnouncementWithoutATextOfItsOwnShowsAndSendsZero) {
