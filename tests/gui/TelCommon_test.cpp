@@ -36,9 +36,13 @@ TEST(TelCommonScreen, ShowsTheCaptionsAsGiven) {
     ASSERT_EQ(timer->count(), 8);
     EXPECT_EQ(timer->itemText(0), "2");
     EXPECT_EQ(timer->itemText(7), "9");
+    // The announcement texts in value order.
     auto* announce = Control<QComboBox>(screen, "Combo2");
-    ASSERT_EQ(announce->count(), 5);
-    EXPECT_EQ(announce->itemText(4), "転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報あり");
+    QStringList texts;
+    for (int i = 0; i < announce->count(); ++i) texts << announce->itemText(i);
+    EXPECT_EQ(texts, (QStringList{"転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし", "転送ﾄｰｷあり、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし",
+                                  "転送ﾄｰｷなし、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり", "転送ﾄｰｷあり、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり",
+                                  "転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報あり"}));
     // Left to right in the top row, the priority port first.
     EXPECT_LT(Control<QGroupBox>(screen, "Frame8")->x(), Control<QGroupBox>(screen, "Frame1")->x());
     EXPECT_LT(Control<QGroupBox>(screen, "Frame1")->x(), Control<QGroupBox>(screen, "Frame2")->x());
