@@ -102,11 +102,10 @@ void Win32SerialPort::PurgeInput() {
     if (handle_ != nullptr) PurgeComm(AsHandle(handle_), PURGE_RXCLEAR);
 }
 
-bool Win32SerialPort::ClearLineError() {
+void Win32SerialPort::ClearLineError() {
     DWORD errors = 0;
     COMSTAT status{};
-    const bool cleared = ClearCommError(AsHandle(handle_), &errors, &status) != FALSE;
-    return !cleared || errors != 0;
+    ClearCommError(AsHandle(handle_), &errors, &status);
 }
 
 bool Win32SerialPort::ClearErrors() {

@@ -43,9 +43,8 @@ public:
 
 private:
     bool ApplyLine(const int* bitsPerSecond);
-    // Clears a line error (which aborts every read and write until cleared)
-    // and reports whether there was one.
-    bool ClearLineError();
+    // Clears a line error, which aborts every read and write until cleared.
+    void ClearLineError();
 
     void* handle_ = nullptr;  // a HANDLE; null when closed
     // Bytes taken from the driver in one read and handed out one at a time.
