@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -17,11 +16,14 @@
 #include "serial/PortNames.h"
 #include "serial/PosixSerialPort.h"
 #include "support/EmulatorProcess.h"
+#include "support/FileBytes.h"
 
 namespace torva {
 namespace {
 
 using testing::CurrentDirectory;
+using testing::FileBytes;
+using testing::PutFile;
 using testing::TemporaryDirectory;
 using Seconds = std::chrono::duration<double>;
 
@@ -280,7 +282,7 @@ TEST_F(PortDirectoryTest, OpenByNumberFollowsTheLinkToATerminal) {
 
 TEST_F(PortDirectoryTest, WhatIsNotATerminalIsRefusedAndLeftAlone) {
     const std::string content = "not a modem\r\n";
-    std::ofstream(directory.Path() + "/COM5", std::ios::binary) << content;
+    PutFile(directory.Path() + "/COM5", content);
     Link("COM6", "/dev/null");
     Link("COM7", directory.Path() + "/nowhere");
     std::filesystem::create_directory(directory.Path() + "/COM8");
@@ -291,9 +293,7 @@ TEST_F(PortDirectoryTest, WhatIsNotATerminalIsRefusedAndLeftAlone) {
         EXPECT_FALSE(port.IsOpen()) << portNumber;
         EXPECT_TRUE(port.DevicePath().empty()) << portNumber;
     }
-    std::ifstream file(directory.Path() + "/COM5", std::ios::binary);
-    const std::string after((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(after, content);
+    EXPECT_EQ(FileBytes(directory.Path() + "/COM5"), content);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "model/AdapterModel.h"
 #include "session/Session.h"
 #include "settings/DeviceSettings.h"
 #include "shell/AppContext.h"
+#include "support/FileBytes.h"
 #include "support/TemporaryDirectory.h"
 #include "support/LoopbackPort.h"
 #include "support/RecordingMessages.h"
@@ -23,11 +22,8 @@ struct AppHarness {
     explicit AppHarness(emulator::AdapterOptions options = {}) : adapter(std::move(options)) {}
 
     std::filesystem::path PortFile() const { return std::filesystem::path(folder.Path()) / "COMPORT.DAT"; }
-    std::string PortFileBytes() const {
-        std::ifstream file(PortFile(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    void PutPortFile(const std::string& bytes) const { std::ofstream(PortFile(), std::ios::binary) << bytes; }
+    std::string PortFileBytes() const { return FileBytes(PortFile()); }
+    void PutPortFile(const std::string& bytes) const { PutFile(PortFile(), bytes); }
 
     TemporaryDirectory folder;
     emulator::AdapterModel adapter;

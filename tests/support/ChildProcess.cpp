@@ -8,20 +8,18 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "support/FileBytes.h"
 
 namespace torva::testing {
 
 namespace {
 
 std::string TakeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
+    std::string bytes = FileBytes(path);
     unlink(path.c_str());
-    return text.str();
+    return bytes;
 }
 
 }  // namespace

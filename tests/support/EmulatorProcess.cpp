@@ -8,9 +8,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "support/FileBytes.h"
 
 namespace torva::testing {
 
@@ -114,11 +114,6 @@ void EmulatorProcess::Stop() {
     pid_ = -1;
 }
 
-std::string EmulatorProcess::FileText(const char* name) const {
-    std::ifstream file(Directory() + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string EmulatorProcess::FileText(const char* name) const { return FileBytes(Directory() + "/" + name); }
 
 }  // namespace torva::testing
