@@ -1,8 +1,6 @@
 #include "cli/AdapterConnection.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 #include "cli/CliFailure.h"
 #include "cli/PortProblem.h"
@@ -63,13 +61,14 @@ void AdapterConnection::RequireNormalMode() const {
                          "the adapter's firmware update is incomplete; only a firmware update can be run");
 }
 
-void AdapterConnection::PrepareForCommands() {
+void AdapterConnection::ConnectForCommands() {
+    Connect();
+    RequireNormalMode();
     if (!session_.Serial().SetPortTimeouts(0, kSettingsReadWriteConstantMs))
         throw CliFailure(kPortUnavailable, "cannot set the write time-outs of port " + options_.port.name);
 }
 
 void AdapterConnection::ReadSettings() {
-    PrepareForCommands();
     if (!ReadAllSettings(session_.Exchange(), settings_))
         throw CliFailure(kAdapterRefused, "the adapter did not answer the settings read on " + options_.port.name);
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "cli/PortChoice.h"
@@ -35,10 +34,11 @@ public:
     void Connect();
     // Throws kUpdateIncomplete unless the adapter runs its normal firmware.
     void RequireNormalMode() const;
-    // The write time-outs the start-up sets once the adapter is found, for
-    // every command after the handshake.
-    void PrepareForCommands();
-    // The full settings read of the start-up; throws kAdapterRefused.
+    // What every command but probe starts with: Connect, RequireNormalMode,
+    // then the write time-outs the start-up sets once the adapter is found.
+    void ConnectForCommands();
+    // The full settings read of the start-up, after ConnectForCommands;
+    // throws kAdapterRefused.
     void ReadSettings();
 
     const PortChoice& Port() const { return options_.port; }

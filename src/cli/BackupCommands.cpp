@@ -59,8 +59,7 @@ bool AcceptProduct(const LoadedBackup& backup, const std::string& file, const De
 int RunBackup(const GlobalOptions& options, const std::string& file) {
     AtomicFile output(file);
     AdapterConnection connection(ConnectionFrom(options));
-    connection.Connect();
-    connection.RequireNormalMode();
+    connection.ConnectForCommands();
     connection.ReadSettings();
     output.Commit(MakeBackup(connection.Settings()).dump(2) + "\n");
     std::cout << "backed up to " << file << '\n';
@@ -70,8 +69,7 @@ int RunBackup(const GlobalOptions& options, const std::string& file) {
 int RunRestore(const GlobalOptions& options, const std::string& file, bool dryRun) {
     const LoadedBackup backup = ReadBackup(file);
     AdapterConnection connection(ConnectionFrom(options));
-    connection.Connect();
-    connection.RequireNormalMode();
+    connection.ConnectForCommands();
     connection.ReadSettings();
     const DeviceSettings& current = connection.Settings();
     if (!AcceptProduct(backup, file, current, !dryRun, options.yes)) {
@@ -89,8 +87,7 @@ int RunRestore(const GlobalOptions& options, const std::string& file, bool dryRu
 int RunDiff(const GlobalOptions& options, const std::string& file, bool raw) {
     const LoadedBackup backup = ReadBackup(file);
     AdapterConnection connection(ConnectionFrom(options));
-    connection.Connect();
-    connection.RequireNormalMode();
+    connection.ConnectForCommands();
     connection.ReadSettings();
     AcceptProduct(backup, file, connection.Settings(), false, options.yes);
     PrintDifferences(PlanRestore(backup, connection.Settings()), connection.Settings(), raw);

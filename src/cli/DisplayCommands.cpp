@@ -37,19 +37,12 @@ void PrintCharges(const DisplayData& display, bool json) {
     std::cout << "total = " << total << '\n';
 }
 
-AdapterConnection& Ready(AdapterConnection& connection) {
-    connection.Connect();
-    connection.RequireNormalMode();
-    connection.PrepareForCommands();
-    return connection;
-}
-
 }  // namespace
 
 int RunCharges(const GlobalOptions& options, bool clear) {
     if (clear) RequireConsent(options.yes, "charges --clear");
     AdapterConnection connection(ConnectionFrom(options));
-    Ready(connection);
+    connection.ConnectForCommands();
     DisplayData display;
     if (!clear) {
         if (!ReadCharges(connection.GetSession(), display))
@@ -78,7 +71,7 @@ int RunCharges(const GlobalOptions& options, bool clear) {
 int RunRecords(const GlobalOptions& options, bool clear) {
     if (clear) RequireConsent(options.yes, "records --clear");
     AdapterConnection connection(ConnectionFrom(options));
-    Ready(connection);
+    connection.ConnectForCommands();
     DisplayData display;
     if (!clear) {
         // The text as the adapter sent it, NUL as blank, no breaks put in.

@@ -33,9 +33,7 @@ private:
 int RunReset(const GlobalOptions& options) {
     RequireConsent(options.yes, "reset");
     AdapterConnection connection(ConnectionFrom(options));
-    connection.Connect();
-    connection.RequireNormalMode();
-    connection.PrepareForCommands();
+    connection.ConnectForCommands();
     if (!Confirm(options.yes, "Reset the adapter on " + connection.Port().name +
                                   " to its factory values? Speed dial, own addresses, forwarding addresses and "
                                   "communication records are kept.")) {
@@ -59,9 +57,7 @@ int RunReset(const GlobalOptions& options) {
 
 int RunSave(const GlobalOptions& options) {
     AdapterConnection connection(ConnectionFrom(options));
-    connection.Connect();
-    connection.RequireNormalMode();
-    connection.PrepareForCommands();
+    connection.ConnectForCommands();
     // The exit of the utility with its save question answered Yes.
     AnsweringMessages messages(MessageAnswer::Yes);
     HandleCloseRequest(connection.GetSession(), messages);

@@ -33,8 +33,7 @@ std::vector<Assignment> ParseAssignments(const std::vector<std::string>& texts) 
 int RunSet(const GlobalOptions& options, const std::vector<std::string>& texts) {
     const std::vector<Assignment> assignments = ParseAssignments(texts);
     AdapterConnection connection(ConnectionFrom(options));
-    connection.Connect();
-    connection.RequireNormalMode();
+    connection.ConnectForCommands();
     // The firmware gate and the values that travel with the named ones
     // come from the adapter itself.
     connection.ReadSettings();

@@ -59,8 +59,7 @@ int RunNames(const GlobalOptions& options) {
 int RunShow(const GlobalOptions& options, const std::vector<std::string>& names, bool raw) {
     const auto selected = SettingsNamed(names);
     AdapterConnection connection(ConnectionFrom(options));
-    connection.Connect();
-    connection.RequireNormalMode();
+    connection.ConnectForCommands();
     connection.ReadSettings();
     const DeviceSettings& settings = connection.Settings();
 
