@@ -92,7 +92,7 @@ LoadedBackup ReadBackup(const std::string& path) {
         const SettingDefinition* setting = FindSetting(name);
         if (setting == nullptr) throw BadFile(path, "unknown setting " + name);
         std::string error;
-        const auto parsed = FromJson(*setting, value);
+        const auto parsed = FromJson(value);
         if (!parsed || !CheckValue(*setting, *parsed, error))
             throw BadFile(path, error.empty() ? name + ": " + value.dump() + " is of the wrong type" : error);
         backup.values.push_back({setting, *parsed});

@@ -102,7 +102,6 @@ SettingDefinition Choice(std::string name, std::string meaning, const std::strin
 SettingDefinition Switch(std::string name, std::string meaning, const std::string& screen, const Binding& row,
                          bool inverted = false) {
     SettingDefinition s = IntSetting(std::move(name), SettingKind::Switch, std::move(meaning), screen, row);
-    s.inverted = inverted;
     const int rawTrue = inverted ? 0 : 1;
     s.read = [field = row.number, rawTrue](const DeviceSettings& d) -> SettingValue {
         const int raw = Get(field, d);

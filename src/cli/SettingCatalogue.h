@@ -47,7 +47,6 @@ struct SettingDefinition {
     float firmware = 0.0f;  // 0: every firmware; else from this version on
 
     std::vector<ChoiceWord> choices;  // Choice
-    bool inverted = false;            // Switch: the adapter's 0 means true
     std::vector<int> numbers;         // Number: the allowed values in order...
     int minimum = 0, maximum = 0;     // ...or, when empty, this range
     std::size_t maxDigits = 0;        // Digits

@@ -1,7 +1,5 @@
 #include "cli/SettingsOutput.h"
 
-#include <algorithm>
-
 #include "cli/CliFailure.h"
 
 namespace torva::cli {
@@ -32,11 +30,10 @@ Json RawToJson(const SettingDefinition& setting, const DeviceSettings& settings)
     return std::stol(raw);
 }
 
-std::optional<SettingValue> FromJson(const SettingDefinition& setting, const Json& value) {
+std::optional<SettingValue> FromJson(const Json& value) {
     if (value.is_string()) return SettingValue(value.get<std::string>());
     if (value.is_boolean()) return SettingValue(value.get<bool>());
     if (value.is_number_integer()) return SettingValue(value.get<long>());
-    (void)setting;
     return std::nullopt;
 }
 

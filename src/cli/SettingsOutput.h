@@ -23,7 +23,7 @@ Json ToJson(const SettingValue& value);
 // text where it is a digit text or a pair ("1/0").
 Json RawToJson(const SettingDefinition& setting, const DeviceSettings& settings);
 // A JSON value as a setting's value; nothing when its JSON type is wrong.
-std::optional<SettingValue> FromJson(const SettingDefinition& setting, const Json& value);
+std::optional<SettingValue> FromJson(const Json& value);
 
 // The settings named on the command line (names or groups), each once, in
 // catalogue order; all of them when none is named. Throws a usage failure
