@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,16 @@
 namespace torva {
 
 // Row makers for the screen tables, one per kind of row.
+
+// A number of the record, or one element of an array of numbers.
+inline NumberField NumberOf(std::int16_t DeviceSettings::*field) {
+    return [field](DeviceSettings& s) -> std::int16_t& { return s.*field; };
+}
+
+template <std::size_t N>
+NumberField NumberOf(std::array<std::int16_t, N> DeviceSettings::*array, int index) {
+    return [array, index](DeviceSettings& s) -> std::int16_t& { return (s.*array)[index]; };
+}
 
 inline Binding NumberRow(BindingKind kind, std::string control, std::string field, NumberField number,
                          std::string commandPrefix) {

@@ -3,32 +3,26 @@
 
 namespace torva {
 
-namespace {
-
-NumberField Field(std::int16_t DeviceSettings::*field) {
-    return [field](DeviceSettings& s) -> std::int16_t& { return s.*field; };
-}
-
-}  // namespace
-
 // Forwarding entries 1..3 stand in the screen's rows 0..2 and carry the
 // command digits 0..2.
 ScreenTable TelCommonTable() {
     ScreenTable table;
     auto& rows = table.rows;
-    rows.push_back(OptionRow("Option1", "PowerFailRing", Field(&DeviceSettings::PowerFailRing), "AT$D2="));
-    rows.push_back(OptionRow("Option2", "PriorityPort", Field(&DeviceSettings::PriorityPort), "AT$D3="));
-    rows.push_back(Gated(OptionRow("Option3", "ThreeWayCall", Field(&DeviceSettings::ThreeWayCall), "AT$D5=")));
-    rows.push_back(Gated(OptionRow("Option4", "TransferInCall", Field(&DeviceSettings::TransferInCall), "AT$D6=")));
+    rows.push_back(OptionRow("Option1", "PowerFailRing", NumberOf(&DeviceSettings::PowerFailRing), "AT$D2="));
+    rows.push_back(OptionRow("Option2", "PriorityPort", NumberOf(&DeviceSettings::PriorityPort), "AT$D3="));
+    rows.push_back(
+        Gated(OptionRow("Option3", "ThreeWayCall", NumberOf(&DeviceSettings::ThreeWayCall), "AT$D5=")));
+    rows.push_back(
+        Gated(OptionRow("Option4", "TransferInCall", NumberOf(&DeviceSettings::TransferInCall), "AT$D6=")));
     // The timer goes out before forwarding itself, unlike the read order.
     rows.push_back(Gated(ListRow(BindingKind::NumberListItem, "Combo1", {"2", "3", "4", "5", "6", "7", "8", "9"},
-                                 "TalkerSwitchSeconds", Field(&DeviceSettings::TalkerSwitchSeconds), "AT$D8=")));
-    rows.push_back(Gated(OptionRow("Option5", "CallForward", Field(&DeviceSettings::CallForward), "AT$D7=")));
+                                 "TalkerSwitchSeconds", NumberOf(&DeviceSettings::TalkerSwitchSeconds), "AT$D8=")));
+    rows.push_back(Gated(OptionRow("Option5", "CallForward", NumberOf(&DeviceSettings::CallForward), "AT$D7=")));
     rows.push_back(Gated(ListRow(BindingKind::TextListItem, "Combo2",
                                  {"転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし", "転送ﾄｰｷあり、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし",
                                   "転送ﾄｰｷなし、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり", "転送ﾄｰｷあり、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり",
                                   "転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報あり"},
-                                 "ForwardAnnounce", Field(&DeviceSettings::ForwardAnnounce), "AT$Z5=")));
+                                 "ForwardAnnounce", NumberOf(&DeviceSettings::ForwardAnnounce), "AT$Z5=")));
     // Destinations before sources, unlike the read order.
     for (int row = 0; row < kForwardEntries; ++row) {
         const int entry = row + 1;

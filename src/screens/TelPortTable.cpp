@@ -8,9 +8,7 @@ ScreenTable TelPortTable(int telPort) {
     // TEL1 is written "A" where a command uses a letter, "1" elsewhere.
     const std::string letter(1, TelPortLetter(telPort));
     const std::string digit = std::to_string(telPort);
-    const auto of = [telPort](PerTelPort<std::int16_t> DeviceSettings::*array) -> NumberField {
-        return [array, telPort](DeviceSettings& s) -> std::int16_t& { return (s.*array)[telPort]; };
-    };
+    const auto of = [telPort](PerTelPort<std::int16_t> DeviceSettings::*array) { return NumberOf(array, telPort); };
     const auto own = [telPort](PerPortIndex<std::string> DeviceSettings::*array) -> TextField {
         return [array, telPort](DeviceSettings& s) -> std::string& { return (s.*array)[telPort]; };
     };
