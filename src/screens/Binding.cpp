@@ -45,10 +45,6 @@ DeviceSettings& Located(const DeviceSettings& settings) { return const_cast<Devi
 
 }  // namespace
 
-bool Binding::IsNumber() const {
-    return kind != BindingKind::DigitText && kind != BindingKind::AddressPair;
-}
-
 std::string Binding::Argument(const DeviceSettings& settings) const {
     DeviceSettings& s = Located(settings);
     switch (kind) {

@@ -50,7 +50,6 @@ struct Binding {
     std::optional<int> largestNumber;      // NumberFromDigits: above it, or empty, is an input error
     bool subaddressNeedsAddress = false;   // AddressPair: a subaddress alone is an input error
 
-    bool IsNumber() const;
     // The argument for what the field holds now: decimal digits, the digit
     // text or "#", or the address argument.
     std::string Argument(const DeviceSettings& settings) const;
