@@ -14,7 +14,6 @@ namespace {
 
 // Port indices as the adapter numbers them, in the order the screen shows them.
 constexpr int kShownPorts[] = {1, 2, 0};
-const char* PortName(int port) { return port == 0 ? "data" : port == 1 ? "tel1" : "tel2"; }
 
 void PrintCharges(const DisplayData& display, bool json) {
     const std::string total = ChargeTotal(display.TotalCharge);

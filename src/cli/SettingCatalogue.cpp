@@ -163,7 +163,6 @@ void AddressPair(std::vector<SettingDefinition>& all, const std::string& prefix,
 }
 
 std::string TelName(int port) { return "tel" + std::to_string(port); }
-std::string PortName(int portIndex) { return portIndex == 0 ? "data" : TelName(portIndex); }
 std::string PortMeaning(int portIndex) {
     return portIndex == 0 ? "data port" : "TEL" + std::to_string(portIndex) + " port";
 }
@@ -330,6 +329,8 @@ const std::vector<SettingDefinition>& SettingCatalogue() {
     static const std::vector<SettingDefinition> all = MakeCatalogue();
     return all;
 }
+
+std::string PortName(int portIndex) { return portIndex == 0 ? "data" : TelName(portIndex); }
 
 const SettingDefinition* FindSetting(const std::string& name) {
     for (const SettingDefinition& s : SettingCatalogue())

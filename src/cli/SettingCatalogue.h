@@ -66,6 +66,10 @@ struct SettingDefinition {
 // in the order of its commands.
 const std::vector<SettingDefinition>& SettingCatalogue();
 
+// The group name of a port as the adapter numbers them: 0 "data", 1 "tel1",
+// 2 "tel2".
+std::string PortName(int portIndex);
+
 // The setting of that exact name, or nothing.
 const SettingDefinition* FindSetting(const std::string& name);
 
