@@ -45,7 +45,9 @@ _torvactl() {
             names=$("${COMP_WORDS[0]}" names 2>/dev/null | awk '/^[a-z]/ { print $1 "=" }')
             compopt -o nospace 2>/dev/null
             COMPREPLY=($(compgen -W "$names" -- "$cur")) ;;
-        backup | diff)
+        backup)
+            COMPREPLY=($(compgen -W "$global" -- "$cur") $(compgen -f -- "$cur")) ;;
+        diff)
             COMPREPLY=($(compgen -W "--raw $global" -- "$cur") $(compgen -f -- "$cur")) ;;
         restore)
             COMPREPLY=($(compgen -W "--dry-run $global" -- "$cur") $(compgen -f -- "$cur")) ;;
