@@ -296,9 +296,12 @@ TEST_F(MainWindowTest, FactoryResetRunsBehindTheBusyWindow) {
     app.messages.answers = {MessageAnswer::Ok};
     QString busyTitle;
     bool mainVisibleUnderneath = false;
+    bool shownAfterEscape = false;
     WhenModal([&](QWidget* busy) {
         busyTitle = busy->windowTitle();
         mainVisibleUnderneath = window->isVisible();
+        QTest::keyClick(busy, Qt::Key_Escape);  // the user cannot close it
+        shownAfterEscape = busy->isVisible();
     });
     const std::size_t before = app.adapter.CommandLog().size();
 
@@ -307,6 +310,7 @@ TEST_F(MainWindowTest, FactoryResetRunsBehindTheBusyWindow) {
     EXPECT_EQ(app.messages.shown[0].title, "初期値に戻す");
     EXPECT_EQ(busyTitle, "初期化");
     EXPECT_TRUE(mainVisibleUnderneath);
+    EXPECT_TRUE(shownAfterEscape);
     EXPECT_EQ(TopLevel("INITIAL"), nullptr);
     EXPECT_EQ(app.adapter.CommandLog()[before], "AT&F");
     EXPECT_EQ(std::to_string(app.settings.PowerFailRing), app.adapter.Value("AT$D2?"));
