@@ -38,7 +38,7 @@ struct Binding {
     std::string subaddressControl;  // an address pair's subaddress field
     BindingKind kind = BindingKind::OptionIndex;
     std::string field;              // the record's name for it: "TelClass(1)", "SpeedDial(1,7)"
-    NumberField number;             // every kind but the three text ones
+    NumberField number;             // every kind but DigitText and AddressPair
     TextField text;                 // DigitText; an address pair's address
     TextField subaddress;           // an address pair's subaddress
     std::string commandPrefix;      // "AT$A1=", "ATC0", "AT&Z107="
