@@ -37,7 +37,8 @@ std::string DownloadPercentage(std::uint64_t firstByte, std::uint64_t size);
 // acknowledged the transfer) and DeviceMode (2 from the first block on, 1
 // after the acknowledgement). Shows only the AT command error (the command
 // could not be written, or the adapter answered "ERROR") and the file read
-// error; every other failure is left to the outcome box.
+// error; every other failure is left to the outcome box. Every end applies
+// CloseFirmwareDownload, so the file is closed when this returns.
 void RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
                          const DownloadView& view);
 

@@ -63,10 +63,10 @@ void DownloadWindow::RunDownload() {
         unit_->setVisible(shown);
     };
     view.ShowPercentage = [this](const std::string& text) { percentage_->setText(QString::fromStdString(text)); };
+    // Every way out of the download applies the close rule, so the window
+    // closes on an outcome that is already final.
     RunFirmwareDownload(context_.session, context_.messages, file_, firmwarePath_, view);
     finished_ = true;
-    // The window's close: success only after the adapter's acknowledgement.
-    CloseFirmwareDownload(context_.link, file_);
     accept();
 }
 
