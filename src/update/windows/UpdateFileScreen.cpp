@@ -26,7 +26,6 @@ namespace {
 constexpr int kWidthTwips = 8445;
 constexpr int kHeightTwips = 5280;
 constexpr int kHelpContext = 10;
-constexpr int kFolderIndentPixels = 12;
 const char* const kInitialPattern = "*.BIN";
 
 // Names and paths are the file system's bytes; shown as UTF-8.
@@ -54,10 +53,8 @@ UpdateFileScreen::UpdateFileScreen(AppContext& context, QWidget* parentWindow)
     const std::string here = CurrentFolder();
     roots_ = SystemDriveRoots();
     FillDrives();
-    drives_->setCurrentIndex(drives_->findData(Data(DriveOfPath(here, roots_))));
-    if (!SetFolder(here)) SetFolder("/");
-    fileFolder_ = folder_;
-    FillFiles();
+    if (!OpenFolder(here)) OpenFolder("/");
+    ShowDriveOfFolder();
 }
 
 void UpdateFileScreen::BuildControls() {
@@ -104,12 +101,8 @@ void UpdateFileScreen::BuildControls() {
 
     connect(drives_, &QComboBox::activated, this, &UpdateFileScreen::DriveChanged);
     // A folder opens as it does in a directory list: by double click or Enter.
-    connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (SetFolder(Bytes(item->data(Qt::UserRole)))) {
-            fileFolder_ = folder_;
-            FillFiles();
-        }
-    });
+    connect(folders_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { OpenFolder(Bytes(item->data(Qt::UserRole))); });
     connect(files_, &QListWidget::itemClicked, this, &UpdateFileScreen::FileClicked);
     connect(pattern_, &QComboBox::editTextChanged, this, &UpdateFileScreen::PatternEdited);
     connect(pattern_, &QComboBox::activated, this, [this] { FillFiles(); });
@@ -121,8 +114,7 @@ void UpdateFileScreen::BuildControls() {
 void UpdateFileScreen::UseDriveRoots(std::vector<std::string> roots) {
     roots_ = std::move(roots);
     FillDrives();
-    const QSignalBlocker quiet(drives_);
-    drives_->setCurrentIndex(drives_->findData(Data(DriveOfPath(folder_, roots_))));
+    ShowDriveOfFolder();
 }
 
 void UpdateFileScreen::FillDrives() {
@@ -130,16 +122,21 @@ void UpdateFileScreen::FillDrives() {
     for (const std::string& root : roots_) drives_->addItem(Shown(root), Data(root));
 }
 
-void UpdateFileScreen::DriveChanged(int index) {
-    const std::string root = Bytes(drives_->itemData(index));
-    if (IsReadableFolder(root) && SetFolder(root)) {
-        fileFolder_ = folder_;
-        FillFiles();
-        return;
-    }
-    // A drive that is not ready: the list goes back to the directory's own.
+void UpdateFileScreen::ShowDriveOfFolder() {
     const QSignalBlocker quiet(drives_);
     drives_->setCurrentIndex(drives_->findData(Data(DriveOfPath(folder_, roots_))));
+}
+
+void UpdateFileScreen::DriveChanged(int index) {
+    // A drive that is not ready: the list goes back to the directory's own.
+    if (!OpenFolder(Bytes(drives_->itemData(index)))) ShowDriveOfFolder();
+}
+
+bool UpdateFileScreen::OpenFolder(const std::string& folder) {
+    if (!SetFolder(folder)) return false;
+    fileFolder_ = folder_;
+    FillFiles();
+    return true;
 }
 
 bool UpdateFileScreen::SetFolder(const std::string& folder) {
@@ -151,7 +148,6 @@ bool UpdateFileScreen::SetFolder(const std::string& folder) {
     for (const std::string& step : chain) {
         auto* item = new QListWidgetItem(QStringLiteral("▼ ") + Shown(LastPart(step)), folders_);
         item->setData(Qt::UserRole, Data(step));
-        item->setData(Qt::UserRole + 1, depth);
         item->setToolTip(Shown(step));
         item->setText(QString(depth * 2, QLatin1Char(' ')) + item->text());
         ++depth;

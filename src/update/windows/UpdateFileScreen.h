@@ -32,9 +32,14 @@ public:
 private:
     void BuildControls();
     void FillDrives();
+    // The drive list on the drive of the directory list's path.
+    void ShowDriveOfFolder();
     void DriveChanged(int index);
     // The directory list's path; false when that folder cannot be listed.
     bool SetFolder(const std::string& folder);
+    // The directory list's path and then the file list's; false, and
+    // nothing changed, when that folder cannot be listed.
+    bool OpenFolder(const std::string& folder);
     void FillFiles();
     void FileClicked(QListWidgetItem* item);
     void PatternEdited(const QString& text);
