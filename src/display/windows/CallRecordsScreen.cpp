@@ -21,9 +21,7 @@ CallRecordsScreen::CallRecordsScreen(AppContext& context, QWidget* parentWindow)
     records_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     records_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     records_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette palette = records_->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    records_->setPalette(palette);
+    PaintLikeButtonFace(records_);
     records_->setGeometry(TwipsRect(240, 240, 7104, 4692));
 
     clear_ = AddRightEdgeButton("Command1", QStringLiteral("クリア"), kClearButtonTopTwips);

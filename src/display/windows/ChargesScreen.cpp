@@ -57,9 +57,7 @@ ChargesScreen::ChargesScreen(AppContext& context, QWidget* parentWindow)
         box->setReadOnly(true);
         box->setMaxLength(maxLength);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        box->setPalette(palette);
+        PaintLikeButtonFace(box);
         box->setGeometry(TwipsRect(kBoxLeft, top, kBoxWidth, kRowHeight));
         AddLabel(frame, qPrintable(QStringLiteral("Label%1").arg(yenNumber++)), QStringLiteral("円"),
                  TwipsRect(kYenLeft, top + 30, kYenWidth, kRowHeight - 60), font);

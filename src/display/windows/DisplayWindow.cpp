@@ -27,4 +27,10 @@ QLabel* DisplayWindow::AddLabel(QWidget* parent, const char* name, const QString
 
 QString AdapterText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
+void PaintLikeButtonFace(QWidget* box) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+}
+
 }  // namespace torva

@@ -46,4 +46,7 @@ protected:
 // Adapter texts are shown byte for byte, one character each.
 QString AdapterText(const std::string& text);
 
+// A read-only box's background in the colour of button faces.
+void PaintLikeButtonFace(QWidget* box);
+
 }  // namespace torva

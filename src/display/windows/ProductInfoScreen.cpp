@@ -21,9 +21,7 @@ QLineEdit* AddInfoBox(QWidget* parent, const char* name, int top) {
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFont(LayoutFont(kPGothic, 14.25));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    box->setPalette(palette);
+    PaintLikeButtonFace(box);
     box->setGeometry(TwipsRect(kTextLeft, top, kTextWidth, kTextHeight));
     return box;
 }
