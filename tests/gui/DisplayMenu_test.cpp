@@ -122,6 +122,66 @@ TEST(DataDisplayMenu, BackAndEnterOnAFocusedButton) {
     EXPECT_NE(DisplayTestRig::Screen("Kousin"), nullptr);
 }
 
+// The keyboard as the user meets each window right after it opens: the
+// focus on the first control, Tab through the controls in their order back
+// to the first, and Enter at once (only Kakin has a default button; the
+// menu's first button has the focus; elsewhere Enter presses nothing).
+// The read-only boxes have the button-face background.
+TEST(DataDisplayMenu, KeyboardRightAfterOpening) {
+    struct Case {
+        const char* button;  // nullptr: the menu itself
+        const char* window;
+        QStringList tabOrder;
+        const char* openedByEnter;  // the window Enter opens, if any
+        bool enterCloses;
+    };
+    const Case cases[] = {
+        {nullptr, "Dsp_Main", {"Command2", "Command3", "Command1", "Command4"}, "Kakin", false},
+        {"Command2", "Kakin",
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Command1", "Command2"}, nullptr, true},
+        {"Command3", "Kousin", {"Text1", "Command1", "Command2"}, nullptr, false},
+        {"Command1", "Dsp_Inf", {"Text1", "Text2", "Command1"}, nullptr, false},
+    };
+    const auto opened = [](DisplayTestRig& rig, const Case& c) {
+        QPointer<ChildScreen> screen = c.button ? rig.OpenFromMenu(c.button, c.window) : rig.menu.data();
+        EXPECT_TRUE(screen && QTest::qWaitForWindowActive(screen));
+        return screen;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        {
+            DisplayTestRig rig;
+            QPointer<ChildScreen> screen = opened(rig, c);
+            ASSERT_TRUE(screen);
+            QStringList order;
+            for (QWidget* focus = QApplication::focusWidget(); focus && order.size() < 20;
+                 focus = QApplication::focusWidget()) {
+                if (!order.empty() && focus->objectName() == order.front()) break;
+                order << focus->objectName();
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            EXPECT_EQ(order.join(" ").toStdString(), c.tabOrder.join(" ").toStdString());
+            for (const QString& name : c.tabOrder) {
+                auto* box = Control<QWidget>(screen, qPrintable(name));
+                if (qobject_cast<QPushButton*>(box)) continue;
+                EXPECT_EQ(box->palette().color(QPalette::Base).name().toStdString(),
+                          box->palette().color(QPalette::Button).name().toStdString())
+                    << name.toStdString();
+            }
+        }
+        DisplayTestRig rig;
+        QPointer<ChildScreen> screen = opened(rig, c);
+        ASSERT_TRUE(screen);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        FlushDeletes();
+        EXPECT_EQ(!screen, c.enterCloses);
+        if (c.openedByEnter) {
+            EXPECT_NE(DisplayTestRig::Screen(c.openedByEnter), nullptr);
+        }
+    }
+}
+
 TEST(DataDisplayMenu, ClicksAreIgnoredWhileAScreenLoads) {
     DisplayTestRig rig;
     int yields = 0;
