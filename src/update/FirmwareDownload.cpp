@@ -47,6 +47,13 @@ void RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file,
         link.UpdateResult = false;
         CloseFirmwareDownload(link, file);
     };
+    // A refused file is reported and closed; the download goes on up to
+    // the settle wait and then ends without sending data.
+    const auto refuseFile = [&messages, &link, &file] {
+        ShowFileReadError(messages);
+        file.Close();
+        link.UpdateResult = false;
+    };
 
     link.UpdateResult = true;
     // A file that has gone since it was chosen stops the update before the
@@ -56,11 +63,7 @@ void RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file,
         ShowFileReadError(messages);
         return fail();
     }
-    if (!file.Open(path)) {
-        ShowFileReadError(messages);
-        file.Close();
-        link.UpdateResult = false;
-    }
+    if (!file.Open(path)) refuseFile();
 
     if (!serial.WriteBytewise(download::kCommandLine)) {
         ShowAtCommandError(messages);
@@ -78,11 +81,7 @@ void RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file,
     if (view.ShowProgress) view.ShowProgress(false);
     serial.Yield();
     std::string image;
-    if (file.IsOpen() && !file.ReadWhole(*size, image)) {
-        ShowFileReadError(messages);
-        file.Close();
-        link.UpdateResult = false;
-    }
+    if (file.IsOpen() && !file.ReadWhole(*size, image)) refuseFile();
     serial.Yield();
     while (WaitElapsed(link, clock) < download::kSettleSeconds) clock.SleepMilliseconds(download::kSettleStepMs);
     if (!link.UpdateResult) return fail();
