@@ -33,6 +33,9 @@ TEST(ChargeTotal, PlainDecimalOfTheSumInTheOrderTel1Tel2DataPort) {
         {{"0", "0.000001", "0"}, "0.000001"},
         {{"0", "1" + std::string(400, '0'), "5"}, "5"},   // beyond a double counts 0
         {{"0.5", "0.25", "0.125"}, "0.875"},
+        // TEL2's 1 is lost in TEL1's 1e16 before the data port takes it
+        // away; the data port first would leave "1".
+        {{"-10000000000000000", "10000000000000000", "1"}, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(ChargeTotal(c.totals), c.shown) << c.shown;
 }
