@@ -1,4 +1,7 @@
+#include <QLabel>
 #include <QLineEdit>
+
+#include <cstdlib>
 
 #include "DisplayTestRig.h"
 
@@ -48,6 +51,29 @@ TEST(Charges, EachPortInItsBoxAndTheTotalAsAPlainNumber) {
     EXPECT_EQ(Control<QLineEdit>(screen, "Text1")->maxLength(), 11);
     EXPECT_EQ(total->maxLength(), 12);
     EXPECT_EQ(Control<QPushButton>(screen, "Command1")->geometry(), QRect(496, 272, 57, 25));
+}
+
+TEST(Charges, LabelsBesideTheirBoxes) {
+    DisplayTestRig rig;
+    QPointer<ChildScreen> screen = rig.OpenFromMenu("Command2", "Kakin");
+    ASSERT_TRUE(screen);
+    const char* const captions[] = {"ＴＥＬ１ポート", "ＴＥＬ２ポート", "データポート", "ＴＥＬ１ポート",
+                                    "ＴＥＬ２ポート", "データポート", "合計"};
+    for (int i = 1; i <= 7; ++i) {
+        auto* label = Control<QLabel>(screen, QString("Label%1").arg(i));
+        auto* yen = Control<QLabel>(screen, QString("Label%1").arg(i + 7));
+        auto* box = Control<QLineEdit>(screen, QString("Text%1").arg(i));
+        ASSERT_TRUE(label && yen && box) << i;
+        EXPECT_EQ(label->text(), QString::fromUtf8(captions[i - 1])) << i;
+        EXPECT_EQ(yen->text(), "円") << i;
+        // Same row, label left of the box, yen right of it.
+        EXPECT_EQ(label->parentWidget(), box->parentWidget()) << i;
+        EXPECT_EQ(yen->parentWidget(), box->parentWidget()) << i;
+        EXPECT_LT(label->geometry().right(), box->geometry().left()) << i;
+        EXPECT_GT(yen->geometry().left(), box->geometry().right()) << i;
+        EXPECT_LT(std::abs(label->geometry().center().y() - box->geometry().center().y()), 4) << i;
+        EXPECT_LT(std::abs(yen->geometry().center().y() - box->geometry().center().y()), 4) << i;
+    }
 }
 
 TEST(Charges, LettersAreShownAsTheyCameAndCountZero) {
