@@ -85,9 +85,6 @@ ChargesScreen::ChargesScreen(AppContext& context, QWidget* parentWindow)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(TwipsRect(kLabelLeft, lineTop, kYenLeft + kYenWidth - kLabelLeft, 30));
-    // "合計" is Label7 and its yen Label14, whatever order the rows took.
-    labelNumber = 7;
-    yenNumber = 14;
     sumBox_ = addRow(totalFrame, sumTop, QStringLiteral("合計"), kSumBoxLength);
 
     clear_ = AddRightEdgeButton("Command1", QStringLiteral("クリア"), kClearButtonTopTwips);
