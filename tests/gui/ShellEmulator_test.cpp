@@ -7,18 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "ProgramOnEmulator.h"
 #include "support/EmulatorProcess.h"
+#include "support/FileBytes.h"
 
 namespace torva::testing {
 namespace {
 
 std::string PortFileBytes(const EmulatorProcess& emulator) {
-    std::ifstream file(std::filesystem::path(emulator.Directory()) / "COMPORT.DAT", std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return FileBytes(std::filesystem::path(emulator.Directory()) / "COMPORT.DAT");
 }
 
 // A screen's Register or Cancel: the screen goes and the main window is back.

@@ -5,19 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "ProgramOnEmulator.h"
 #include "support/EmulatorProcess.h"
+#include "support/FileBytes.h"
 
 namespace torva::testing {
 namespace {
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The program's whole update against torva-emulator in real time: an adapter
 // whose update is incomplete, the update from the main menu, the file

@@ -2,7 +2,6 @@
 // pseudo-terminal: the settle wait alone takes fifteen seconds, so there is
 // one case, end to end.
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "session/Session.h"
 #include "shell/Messages.h"
 #include "support/EmulatorProcess.h"
+#include "support/FileBytes.h"
 #include "update/FirmwareDownload.h"
 #include "update/UpdateFile.h"
 
@@ -21,11 +21,6 @@ namespace {
 
 using testing::CurrentDirectory;
 using testing::EmulatorProcess;
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(FirmwareDownloadEndToEnd, TheAdapterSavesExactlyTheFileAndAcknowledgesIt) {
     std::string firmware(1300, '\0');
@@ -53,13 +48,13 @@ TEST(FirmwareDownloadEndToEnd, TheAdapterSavesExactlyTheFileAndAcknowledgesIt) {
     EXPECT_TRUE(session.State().UpdateResult);
     EXPECT_EQ(session.State().DeviceMode, LinkState::Normal);
     EXPECT_EQ(percentages, (std::vector<std::string>{" 0", " 39", " 78"}));
-    EXPECT_EQ(FileText(imagePath), firmware);
+    EXPECT_EQ(testing::FileBytes(imagePath), firmware);
 
     // The emulator's record of when the pieces came: every block after the
     // settle wait (a block may come in more than one read). The gaps between
     // blocks are left to the unit tests: a loaded machine delays the
     // emulator's reads, which can bring two arrivals closer than the pause.
-    std::istringstream times(FileText(imagePath + ".times"));
+    std::istringstream times(testing::FileBytes(imagePath + ".times"));
     std::vector<double> at;
     double seconds = 0;
     std::size_t offset = 0, length = 0;

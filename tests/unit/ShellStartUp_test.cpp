@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "model/AdapterModel.h"
 #include "session/Session.h"
 #include "shell/StartUp.h"
+#include "support/FileBytes.h"
 #include "support/TemporaryDirectory.h"
 #include "support/LoopbackPort.h"
 #include "support/RecordingMessages.h"
@@ -60,11 +59,8 @@ protected:
     }
 
     fs::path PortFile() const { return fs::path(folder.Path()) / "COMPORT.DAT"; }
-    std::string PortFileBytes() const {
-        std::ifstream file(PortFile(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    void PutPortFile(const std::string& bytes) { std::ofstream(PortFile(), std::ios::binary) << bytes; }
+    std::string PortFileBytes() const { return FileBytes(PortFile()); }
+    void PutPortFile(const std::string& bytes) const { PutFile(PortFile(), bytes); }
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
         for (const MessageBox& box : messages.shown) texts.push_back(box.text);
