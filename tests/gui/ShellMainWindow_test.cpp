@@ -37,7 +37,7 @@ protected:
         window->SetScreenFactory([this](const std::string& name, AppContext& context, QWidget* parent) -> ChildScreen* {
             requested.push_back(name);
             if (!buildScreens) return nullptr;
-            return new ChildScreen(context, parent, name.c_str(), 6000, 4000, name != "Dsp_Main" && name != "DLOAD");
+            return new ChildScreen(context, parent, name.c_str(), name != "Dsp_Main" && name != "DLOAD");
         });
     }
     ~MainWindowTest() override {

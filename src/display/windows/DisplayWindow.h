@@ -24,8 +24,6 @@ struct DisplayWindowFrame {
 class DisplayWindow : public ChildScreen {
     Q_OBJECT
 public:
-    static constexpr int kWidthTwips = 8445;
-    static constexpr int kHeightTwips = 5280;
     static constexpr int kClearButtonTopTwips = 4080;
     static constexpr int kBackButtonTopTwips = 4680;
 

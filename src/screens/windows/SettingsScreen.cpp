@@ -16,7 +16,7 @@ constexpr int kCancelTopTwips = 4680;
 
 SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame,
                                ScreenTable table)
-    : ChildScreen(context, parentWindow, frame.windowName, kWidthTwips, kHeightTwips, true),
+    : ChildScreen(context, parentWindow, frame.windowName, true),
       frame_(frame),
       table_(std::move(table)),
       controls_(this) {

@@ -33,9 +33,6 @@ struct SettingsScreenFrame {
 class SettingsScreen : public ChildScreen {
     Q_OBJECT
 public:
-    static constexpr int kWidthTwips = 8445;
-    static constexpr int kHeightTwips = 5280;
-
     SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame, ScreenTable table);
 
     QPushButton* RegisterButton() const { return register_; }

@@ -20,8 +20,8 @@ constexpr int kRightEdgeButtonWidthTwips = 855;
 constexpr int kRightEdgeButtonHeightTwips = 375;
 }  // namespace
 
-ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName, int widthTwips,
-                         int heightTwips, bool refuseCloseWhileBusy)
+ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName,
+                         bool refuseCloseWhileBusy)
     : QMainWindow(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context),
@@ -30,7 +30,7 @@ ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, const char*
       refuseCloseWhileBusy_(refuseCloseWhileBusy) {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
-    content_->setFixedSize(TwipsSize(widthTwips, heightTwips));
+    content_->setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
     setCentralWidget(content_);
     FixSize();
 }

@@ -15,13 +15,16 @@ namespace torva {
 // A screen that takes its parent's place on the desktop: it opens at the
 // parent's position, hides the parent when it becomes active, and on close
 // shows the parent again at its own position. Screens marked so refuse to
-// close while DeviceBusy is set. The content area has the given size in
-// twips; the menu bar, if any, stands above it.
+// close while DeviceBusy is set. The content area has the main window's
+// size; the menu bar, if any, stands above it.
 class ChildScreen : public QMainWindow {
     Q_OBJECT
 public:
-    ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName, int widthTwips,
-                int heightTwips, bool refuseCloseWhileBusy);
+    // The content size of the main window and of every screen, in twips.
+    static constexpr int kWidthTwips = 8445;
+    static constexpr int kHeightTwips = 5280;
+
+    ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName, bool refuseCloseWhileBusy);
 
     // Moves the screen to the parent's position and shows it modeless.
     void OpenOverParent();

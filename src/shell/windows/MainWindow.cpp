@@ -24,8 +24,6 @@ namespace torva {
 
 namespace {
 
-constexpr int kContentWidth = 8445;
-constexpr int kContentHeight = 5280;
 constexpr int kButtonWidth = 3255;
 constexpr int kButtonHeight = 495;
 constexpr int kLeftColumn = 600;
@@ -73,7 +71,7 @@ MainWindow::~MainWindow() { delete splash_; }
 void MainWindow::BuildContent() {
     auto* content = new QWidget(this);
     content->setObjectName("MainContent");
-    content->setFixedSize(TwipsSize(kContentWidth, kContentHeight));
+    content->setFixedSize(TwipsSize(ChildScreen::kWidthTwips, ChildScreen::kHeightTwips));
     setCentralWidget(content);
 
     auto* line = new QFrame(content);
@@ -95,7 +93,7 @@ void MainWindow::BuildContent() {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
-        label->setGeometry(TwipsRect(1200, title.top, kContentWidth - 2400, 480));
+        label->setGeometry(TwipsRect(1200, title.top, ChildScreen::kWidthTwips - 2400, 480));
     }
 
     const QFont buttonFont = LayoutFont(kPGothic, 14.25);

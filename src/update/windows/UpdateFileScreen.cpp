@@ -23,8 +23,6 @@ namespace torva {
 
 namespace {
 
-constexpr int kWidthTwips = 8445;
-constexpr int kHeightTwips = 5280;
 constexpr int kHelpContext = 10;
 const char* const kInitialPattern = "*.BIN";
 
@@ -47,7 +45,7 @@ std::string LastPart(const std::string& folder) {
 }  // namespace
 
 UpdateFileScreen::UpdateFileScreen(AppContext& context, QWidget* parentWindow)
-    : ChildScreen(context, parentWindow, "DLOAD", kWidthTwips, kHeightTwips, false) {
+    : ChildScreen(context, parentWindow, "DLOAD", false) {
     DecorateScreen(QStringLiteral("バージョンアップ"), "HELP_DLOAD", kHelpContext);
     BuildControls();
     const std::string here = CurrentFolder();
