@@ -16,15 +16,6 @@ QPushButton* DisplayWindow::AddBackButton(const char* name) {
     return back;
 }
 
-QLabel* DisplayWindow::AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place,
-                                const QFont& font) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setGeometry(place);
-    return label;
-}
-
 QString AdapterText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 void PaintLikeButtonFace(QWidget* box) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "shell/windows/ChildScreen.h"
+#include "shell/windows/PlacedLabel.h"
 
 class QLabel;
 class QPushButton;
@@ -36,9 +37,6 @@ public:
 protected:
     // "戻る": a close request.
     QPushButton* AddBackButton(const char* name);
-    // A label at a place in twips within parent (the content or a frame).
-    QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place,
-                     const QFont& font);
 };
 
 // Adapter texts are shown byte for byte, one character each.

@@ -45,13 +45,6 @@ int AddOptionFrame(QWidget* parent, const char* name, const QString& caption, co
     return height;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
 QComboBox* AddList(QWidget* parent, const char* name, const std::vector<std::string>& items, const QRect& geometry) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);

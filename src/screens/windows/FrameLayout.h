@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/windows/PlacedLabel.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -52,8 +54,6 @@ struct OptionChoice {
 // Returns the frame's height in twips.
 int AddOptionFrame(QWidget* parent, const char* name, const QString& caption, const char* group,
                    const std::vector<OptionChoice>& choices, int initial, int left, int top, int width);
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 
 // A drop-down list that takes only its items, showing no item until Load.
 QComboBox* AddList(QWidget* parent, const char* name, const std::vector<std::string>& items, const QRect& geometry);

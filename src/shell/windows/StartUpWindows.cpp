@@ -8,6 +8,7 @@
 
 #include "shell/windows/Fonts.h"
 #include "shell/windows/OptionGroupTabStops.h"
+#include "shell/windows/PlacedLabel.h"
 #include "shell/windows/Twips.h"
 #include "shell/windows/WindowPlacementQt.h"
 
@@ -22,13 +23,6 @@ constexpr Qt::WindowFlags kCaptionOnly =
 // Fixed dialog border with the close box.
 constexpr Qt::WindowFlags kWithCloseBox = kCaptionOnly | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setGeometry(geometry);
-    return label;
-}
 }  // namespace
 
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, kCaptionOnly) {
