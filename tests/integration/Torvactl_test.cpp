@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "serial/PosixSerialPort.h"
 #include "support/ChildProcess.h"
 #include "support/EmulatorProcess.h"
+#include "support/FileBytes.h"
 
 namespace torva {
 namespace {
@@ -65,7 +65,7 @@ public:
     // Every command line that reached the adapter, without its CR.
     std::vector<std::string> CommandsHeard() const {
         std::string sent;
-        for (const std::string& line : Lines(ReadFile(logDirectory_.Path() + "/wire.log"))) {
+        for (const std::string& line : Lines(testing::FileBytes(logDirectory_.Path() + "/wire.log"))) {
             const auto mark = line.find(" > ");
             if (mark != std::string::npos) sent += Unescape(line.substr(mark + 3));
         }
@@ -85,13 +85,6 @@ public:
     }
 
     std::string Path(const std::string& name) const { return emulator.Directory() + "/" + name; }
-
-    static std::string ReadFile(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
 
 private:
     std::vector<std::string> WithLog(std::vector<std::string> flags) {
@@ -184,7 +177,7 @@ TEST(TorvactlTrace, HoldsBothDirectionsWithIncreasingTimes) {
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
     ASSERT_EQ(ctl.Run({"--trace", "trace.txt", "probe"}).exitStatus, 0);
 
-    const auto lines = Lines(Torvactl::ReadFile(ctl.Path("trace.txt")));
+    const auto lines = Lines(testing::FileBytes(ctl.Path("trace.txt")));
     double previous = -1;
     std::vector<std::string> wire;
     for (const std::string& line : lines) {
@@ -233,8 +226,6 @@ nlohmann::json ShowJson(const Torvactl& ctl, std::vector<std::string> extra = {}
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     return nlohmann::json::parse(result.out);
 }
-
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // A backup holding only the given settings.
 std::string BackupOf(const nlohmann::json& settings, const std::string& product = "TORVA ISDN TA") {
@@ -330,7 +321,7 @@ TEST(TorvactlRestore, BringsBackTheBackedUpValues) {
     Torvactl ctl;
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
     ASSERT_EQ(ctl.Run({"backup", "before.json"}).exitStatus, 0);
-    const nlohmann::json before = nlohmann::json::parse(Torvactl::ReadFile(ctl.Path("before.json")));
+    const nlohmann::json before = nlohmann::json::parse(testing::FileBytes(ctl.Path("before.json")));
     EXPECT_EQ(before.at("format-version"), 1);
     EXPECT_EQ(before.at("adapter").at("product"), "TORVA ISDN TA");
     EXPECT_EQ(before.at("settings"), ShowJson(ctl));
@@ -356,7 +347,7 @@ TEST(TorvactlRestore, BringsBackTheBackedUpValues) {
 TEST(TorvactlRestore, AFailureStopsThereAndSaysWhatWasApplied) {
     Torvactl ctl({"--error-on", "AT$B1=2"});
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
-    WriteText(ctl.Path("b.json"), BackupOf({{"data.idle-minutes", 5},
+    testing::PutFile(ctl.Path("b.json"), BackupOf({{"data.idle-minutes", 5},
                                             {"tel2.class", "none"},
                                             {"tel1.class", "fax"},
                                             {"data.caller-id", "notify"}}));
@@ -372,7 +363,7 @@ TEST(TorvactlRestore, AFailureStopsThereAndSaysWhatWasApplied) {
 TEST(TorvactlRestore, AnotherProductNeedsConsent) {
     Torvactl ctl;
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
-    WriteText(ctl.Path("other.json"), BackupOf({{"tel1.class", "fax"}}, "OTHER TA"));
+    testing::PutFile(ctl.Path("other.json"), BackupOf({{"tel1.class", "fax"}}, "OTHER TA"));
     const ProcessResult refused = ctl.Run({"restore", "other.json"});
     EXPECT_EQ(refused.exitStatus, 2);
     EXPECT_NE(refused.err.find("comes from a 'OTHER TA'"), std::string::npos) << refused.err;
@@ -401,12 +392,12 @@ void ExpectRefusedWithNothingSent(const Torvactl& ctl, const BadInput& c, bool a
 TEST(TorvactlBadInput, RefusedBeforeAnythingIsSent) {
     Torvactl ctl;
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
-    WriteText(ctl.Path("notjson.json"), "tel1.class = fax\n");
-    WriteText(ctl.Path("noversion.json"), R"({"settings": {"tel1.class": "fax"}})");
-    WriteText(ctl.Path("newer.json"), R"({"format-version": 2, "settings": {}})");
-    WriteText(ctl.Path("wrongtype.json"), BackupOf({{"tel1.class", "fax"}, {"tel1.reject-calls", "yes"}}));
-    WriteText(ctl.Path("rawwithword.json"), BackupOf({{"tel1.reject-calls", 1}}));
-    WriteText(ctl.Path("unknown.json"), BackupOf({{"tel3.class", "fax"}}));
+    testing::PutFile(ctl.Path("notjson.json"), "tel1.class = fax\n");
+    testing::PutFile(ctl.Path("noversion.json"), R"({"settings": {"tel1.class": "fax"}})");
+    testing::PutFile(ctl.Path("newer.json"), R"({"format-version": 2, "settings": {}})");
+    testing::PutFile(ctl.Path("wrongtype.json"), BackupOf({{"tel1.class", "fax"}, {"tel1.reject-calls", "yes"}}));
+    testing::PutFile(ctl.Path("rawwithword.json"), BackupOf({{"tel1.reject-calls", 1}}));
+    testing::PutFile(ctl.Path("unknown.json"), BackupOf({{"tel3.class", "fax"}}));
     const std::string longAddress(33, '1');
     const std::string longSubaddress(20, '2');
 
@@ -451,7 +442,7 @@ TEST(TorvactlBadInput, SettingsTheFirmwareLacksAreRefusedOrSkipped) {
     ExpectRefusedWithNothingSent(ctl, {{"set", "tel1.call-waiting=network"}, "'network' needs firmware 1.20"}, true);
 
     // A restore skips them with a warning and restores the rest.
-    WriteText(ctl.Path("b.json"), BackupOf({{"tel1.class", "fax"}, {"forward.1.target", "1"}}));
+    testing::PutFile(ctl.Path("b.json"), BackupOf({{"tel1.class", "fax"}, {"forward.1.target", "1"}}));
     const ProcessResult restore = ctl.Run({"restore", "b.json"});
     EXPECT_EQ(restore.exitStatus, 0) << restore.err;
     EXPECT_NE(restore.err.find("warning: skipped forward.1.target needs firmware 1.20"), std::string::npos)
@@ -469,7 +460,7 @@ TEST(TorvactlDisplay, ChargesAndRecordsAsTheScreensReadThem) {
     TemporaryDirectory files;
     const std::string longLine(75, 'x');
     const std::string records = std::string("0312345678 10:00 3min\r\n", 23) + std::string("a\0b\r\n", 5) + longLine + "\r\n";
-    WriteText(files.Path() + "/records.txt", records);
+    testing::PutFile(files.Path() + "/records.txt", records);
     Torvactl ctl({"--last-charge", "1=10", "--total-charge", "1=120", "--total-charge", "2=30", "--total-charge", "0=0",
                   "--records", files.Path() + "/records.txt"});
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
