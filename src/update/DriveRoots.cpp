@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "update/PathText.h"
+
 namespace torva {
 
 namespace {
@@ -30,9 +32,11 @@ bool IsRemovableMediaPlace(const std::string& path) {
     return path == "/mnt" || path == "/media";
 }
 
+// Whether path is root or lies below it: "/" and "C:\" hold what starts
+// with them, "/home/user" holds "/home/user/fw" but not "/home/username".
 bool Holds(const std::string& root, const std::string& path) {
-    if (root == "/") return !path.empty() && path.front() == '/';
-    return path.rfind(root, 0) == 0 && (path.size() == root.size() || path[root.size()] == '/');
+    if (root.empty() || path.rfind(root, 0) != 0) return false;
+    return path.size() == root.size() || IsPathSeparator(root.back()) || IsPathSeparator(path[root.size()]);
 }
 
 }  // namespace
@@ -60,10 +64,11 @@ std::vector<std::string> DriveRoots(const std::string& mountTable, const std::st
 }
 
 std::string DriveOfPath(const std::string& path, const std::vector<std::string>& roots) {
-    std::string best = "/";
+    std::string best;
     for (const std::string& root : roots) {
         if (Holds(root, path) && root.size() > best.size()) best = root;
     }
+    if (best.empty() && !roots.empty()) return roots.front();
     return best;
 }
 

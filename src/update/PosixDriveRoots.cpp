@@ -25,4 +25,6 @@ std::vector<std::string> SystemDriveRoots() {
     return DriveRoots(table, HomeFolder());
 }
 
+std::string DriveCaption(const std::string& root) { return root; }
+
 }  // namespace torva

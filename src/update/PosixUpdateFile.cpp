@@ -9,6 +9,8 @@
 
 namespace torva {
 
+std::unique_ptr<UpdateFile> MakePlatformUpdateFile() { return std::make_unique<PosixUpdateFile>(); }
+
 PosixUpdateFile::~PosixUpdateFile() { Close(); }
 
 std::optional<std::uint64_t> PosixUpdateFile::Size(const std::string& path) {

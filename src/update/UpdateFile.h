@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,11 @@ public:
     virtual bool IsOpen() const = 0;
 };
 
-// A file of this system, read as raw bytes.
+// The update file of the system being built for: PosixUpdateFile, or on
+// Windows a file opened for reading only through the wide Win32 calls.
+std::unique_ptr<UpdateFile> MakePlatformUpdateFile();
+
+// A file of a POSIX system, read as raw bytes.
 class PosixUpdateFile final : public UpdateFile {
 public:
     PosixUpdateFile() = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/TemporaryDirectory.h"
+#include "update/FilePath.h"
 #include "update/FolderListing.h"
 
 namespace torva {
@@ -34,6 +35,24 @@ TEST(FolderListing, FilesByPatternAndFoldersWithoutHiddenOnes) {
 TEST(FolderListing, ChainFromTheRootDown) {
     EXPECT_EQ(FolderChain("/"), (std::vector<std::string>{"/"}));
     EXPECT_EQ(FolderChain("/home/user/fw"), (std::vector<std::string>{"/", "/home", "/home/user", "/home/user/fw"}));
+    EXPECT_EQ(FolderChain("/home/user/"), (std::vector<std::string>{"/", "/home", "/home/user"}));
+}
+
+TEST(FilePath, OneSlashBetweenFolderAndNameAndTheFolderNameShown) {
+    EXPECT_EQ(JoinFilePath("/", "a.bin"), "/a.bin");
+    EXPECT_EQ(JoinFilePath("/home/user", "a.bin"), "/home/user/a.bin");
+    EXPECT_EQ(JoinFilePath("/media/usb/", "a.bin"), "/media/usb/a.bin");
+    EXPECT_EQ(FolderName("/"), "/");
+    EXPECT_EQ(FolderName("/home/user"), "user");
+}
+
+// Names are the file system's bytes, whatever their encoding.
+TEST(FolderListing, NamesKeepTheirBytes) {
+    testing::TemporaryDirectory dir;
+    const std::string japanese = "\xe6\x9b\xb4\xe6\x96\xb0.BIN";  // 更新.BIN
+    const std::string latin1 = "caf\xe9.BIN";                        // not UTF-8
+    for (const std::string& name : {japanese, latin1}) std::ofstream(dir.Path() + "/" + name) << "x";
+    EXPECT_EQ(ListMatchingFiles(dir.Path(), "*.bin"), (std::vector<std::string>{latin1, japanese}));
 }
 
 }  // namespace

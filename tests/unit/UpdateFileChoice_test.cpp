@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "update/DriveRoots.h"
-#include "update/FilePath.h"
 #include "update/FilePattern.h"
 
 namespace torva {
@@ -44,12 +43,6 @@ TEST(FilePattern, MatchIgnoresLetterCaseAndKnowsBothWildcards) {
         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*a*c", false},
     };
     for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
-}
-
-TEST(FilePath, OneSeparatorBetweenFolderAndName) {
-    EXPECT_EQ(JoinFilePath("/", "a.bin"), "/a.bin");
-    EXPECT_EQ(JoinFilePath("/home/user", "a.bin"), "/home/user/a.bin");
-    EXPECT_EQ(JoinFilePath("/media/usb/", "a.bin"), "/media/usb/a.bin");
 }
 
 TEST(DriveRoots, RootHomeAndRemovableVolumesOnce) {

@@ -65,7 +65,7 @@ void DownloadWindow::RunDownload() {
     view.ShowPercentage = [this](const std::string& text) { percentage_->setText(QString::fromStdString(text)); };
     // Every way out of the download applies the close rule, so the window
     // closes on an outcome that is already final.
-    RunFirmwareDownload(context_.session, context_.messages, file_, firmwarePath_, view);
+    RunFirmwareDownload(context_.session, context_.messages, *file_, firmwarePath_, view);
     finished_ = true;
     accept();
 }

@@ -33,7 +33,7 @@ private:
 
     AppContext& context_;
     std::string firmwarePath_;
-    PosixUpdateFile file_;
+    std::unique_ptr<UpdateFile> file_ = MakePlatformUpdateFile();
     QLabel* phase_;
     QLabel* percentage_;
     QLabel* unit_;

@@ -16,6 +16,7 @@
 #include "update/FilePath.h"
 #include "update/FilePattern.h"
 #include "update/FolderListing.h"
+#include "update/PathText.h"
 #include "update/UpdateStart.h"
 #include "update/windows/DownloadWindow.h"
 
@@ -31,15 +32,11 @@ QString Shown(const std::string& bytes) { return QString::fromUtf8(bytes.data(),
 std::string Bytes(const QVariant& data) { return data.toByteArray().toStdString(); }
 QVariant Data(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<int>(bytes.size())); }
 
+// Empty when the process has no current folder any more.
 std::string CurrentFolder() {
     std::error_code error;
     const auto here = std::filesystem::current_path(error);
-    return error ? std::string("/") : here.string();
-}
-
-std::string LastPart(const std::string& folder) {
-    if (folder == "/") return folder;
-    return folder.substr(folder.find_last_of('/') + 1);
+    return error ? std::string() : TextOfPath(here);
 }
 
 }  // namespace
@@ -51,7 +48,12 @@ UpdateFileScreen::UpdateFileScreen(AppContext& context, QWidget* parentWindow)
     const std::string here = CurrentFolder();
     roots_ = SystemDriveRoots();
     FillDrives();
-    if (!OpenFolder(here)) OpenFolder("/");
+    // Without a readable current folder, the first drive that is ready.
+    if (!OpenFolder(here)) {
+        for (const std::string& root : roots_) {
+            if (OpenFolder(root)) break;
+        }
+    }
     ShowDriveOfFolder();
 }
 
@@ -117,7 +119,7 @@ void UpdateFileScreen::UseDriveRoots(std::vector<std::string> roots) {
 
 void UpdateFileScreen::FillDrives() {
     drives_->clear();
-    for (const std::string& root : roots_) drives_->addItem(Shown(root), Data(root));
+    for (const std::string& root : roots_) drives_->addItem(Shown(DriveCaption(root)), Data(root));
 }
 
 void UpdateFileScreen::ShowDriveOfFolder() {
@@ -144,7 +146,7 @@ bool UpdateFileScreen::SetFolder(const std::string& folder) {
     const std::vector<std::string> chain = FolderChain(folder);
     int depth = 0;
     for (const std::string& step : chain) {
-        auto* item = new QListWidgetItem(QStringLiteral("▼ ") + Shown(LastPart(step)), folders_);
+        auto* item = new QListWidgetItem(QStringLiteral("▼ ") + Shown(FolderName(step)), folders_);
         item->setData(Qt::UserRole, Data(step));
         item->setToolTip(Shown(step));
         item->setText(QString(depth * 2, QLatin1Char(' ')) + item->text());
