@@ -6,18 +6,36 @@
 
 #include <cmath>
 
+#ifdef TORVA_CARRIED_QT_TRANSLATIONS
+// The Windows build carries Qt's Japanese texts inside the program.
+static bool LoadJapaneseStandardTexts(QTranslator& translator) {
+    Q_INIT_RESOURCE(translations);
+    return translator.load(QStringLiteral(":/translations/qtbase_ja.qm"));
+}
+#else
+// Elsewhere they are installed with Qt.
+static bool LoadJapaneseStandardTexts(QTranslator& translator) {
+    return translator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+#endif
+
 namespace torva {
 
+// Where the two fonts are missing (Linux, wine, a Windows without Japanese
+// fonts) a Japanese font that is there stands in: the metric-compatible IPA
+// fonts first, then the Japanese fonts of later Windows versions.
 void InstallFontSubstitutes() {
-    QFont::insertSubstitution(kPGothic, QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(kGothic, QStringLiteral("IPAGothic"));
+    QFont::insertSubstitutions(kPGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("MS PGothic"),
+                                          QStringLiteral("Meiryo UI"), QStringLiteral("Yu Gothic UI")});
+    QFont::insertSubstitutions(kGothic, {QStringLiteral("IPAGothic"), QStringLiteral("MS Gothic"),
+                                         QStringLiteral("Meiryo"), QStringLiteral("Yu Gothic")});
 }
 
 QFont ApplicationFont() { return LayoutFont(kPGothic, 9); }
 
 bool InstallJapaneseTranslation(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!LoadJapaneseStandardTexts(*translator)) {
         delete translator;
         return false;
     }
