@@ -1,15 +1,11 @@
 #include "exchange/AnswerTimeLimit.h"
 
-#include "common/MidnightClock.h"
-#include "common/Rounding.h"
-
 namespace torva {
 
-AnswerTimeLimit::AnswerTimeLimit(Clock& clock)
-    : clock_(clock), start_(RoundHalfEven(clock.SecondsSinceMidnight())) {}
+AnswerTimeLimit::AnswerTimeLimit(Clock& clock) : elapsed_(clock) {}
 
 bool AnswerTimeLimit::Reached() const {
-    return SecondsSinceStart(start_, clock_.SecondsSinceMidnight()) >= kAnswerTimeLimitSeconds;
+    return elapsed_.Seconds() >= kAnswerTimeLimitSeconds;
 }
 
 }  // namespace torva

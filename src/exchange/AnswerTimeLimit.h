@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serial/Clock.h"
+#include "serial/ElapsedTime.h"
 
 namespace torva {
 
@@ -24,8 +25,7 @@ public:
     bool Reached() const;
 
 private:
-    Clock& clock_;
-    long start_;
+    ElapsedTime elapsed_;
 };
 
 }  // namespace torva

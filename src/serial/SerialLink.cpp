@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "common/MidnightClock.h"
-#include "common/Rounding.h"
+#include "serial/ElapsedTime.h"
 
 namespace torva {
 
@@ -65,7 +64,7 @@ bool SerialLink::WriteBytewise(const std::string& text) {
 
 bool SerialLink::ReadByte(char& buffer, int timeoutSeconds) {
     if (!port_.IsOpen()) return false;
-    const long start = RoundHalfEven(clock_.SecondsSinceMidnight());
+    const ElapsedTime since(clock_);
     for (;;) {
         char byte = 0;
         switch (port_.TryReadByte(byte)) {
@@ -76,7 +75,7 @@ bool SerialLink::ReadByte(char& buffer, int timeoutSeconds) {
         // A time-out of 0 is one attempt, even when the rounded start lies
         // ahead of the clock and the elapsed time is still negative.
         if (timeoutSeconds <= 0) return false;
-        const double elapsed = SecondsSinceStart(start, clock_.SecondsSinceMidnight());
+        const double elapsed = since.Seconds();
         if (elapsed >= timeoutSeconds) return false;
         if (wait_) {
             wait_();

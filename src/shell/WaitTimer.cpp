@@ -1,17 +1,15 @@
 #include "shell/WaitTimer.h"
 
-#include "common/MidnightClock.h"
-#include "common/Rounding.h"
+#include "serial/ElapsedTime.h"
 
 namespace torva {
 
 void StartWait(LinkState& link, Clock& clock) {
-    link.WaitStart = static_cast<int>(RoundHalfEven(clock.SecondsSinceMidnight()));
+    link.WaitStart = static_cast<int>(ElapsedTime(clock).StartSecond());
 }
 
 int WaitElapsed(const LinkState& link, Clock& clock) {
-    const double now = static_cast<double>(RoundHalfEven(clock.SecondsSinceMidnight()));
-    return static_cast<int>(SecondsSinceStart(link.WaitStart, now));
+    return static_cast<int>(ElapsedTime(clock, link.WaitStart).WholeSeconds());
 }
 
 }  // namespace torva
