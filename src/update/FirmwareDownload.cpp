@@ -1,6 +1,7 @@
 #include "update/FirmwareDownload.h"
 
 #include <cmath>
+#include <optional>
 
 #include "exchange/AnswerTimeLimit.h"
 #include "shell/WaitTimer.h"
@@ -13,23 +14,125 @@ void Show(const std::function<void(const std::string&)>& hook, const std::string
     if (hook) hook(text);
 }
 
-enum class Answer { Taken, Refused, Endless };
+// One download, in the order its steps run. A step that can end it returns
+// the outcome it ends with, or nothing when the download goes on.
+class DownloadSteps {
+public:
+    DownloadSteps(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
+                  const DownloadView& view)
+        : session_(session), serial_(session.Serial()), link_(session.State()), messages_(messages), file_(file),
+          path_(path), view_(view) {}
 
-// The answer to the download command: every byte until one second passes
-// without one, within the overall bound of every answer (a working adapter
-// answers with a few bytes within a second).
-Answer CollectAnswer(SerialLink& serial, std::string& answer) {
-    const AnswerTimeLimit limit(serial.GetClock());
-    for (;;) {
-        char byte = 0;
-        if (!serial.ReadByte(byte, download::kAnswerSilenceSeconds)) break;
-        answer += byte;
-        if (answer.size() >= CommandExchange::kMaxAnswerBytes || limit.Reached()) {
-            return answer.find("ERROR") != std::string::npos ? Answer::Refused : Answer::Endless;
+    DownloadOutcome Run() {
+        link_.UpdateResult = true;
+        const std::optional<std::uint64_t> size = file_.Size(path_);
+        // A file that has gone since it was chosen stops the update before
+        // the adapter is touched.
+        if (!size) {
+            ShowFileReadError(messages_);
+            return DownloadOutcome::FileGone;
+        }
+        if (!file_.Open(path_)) RefuseTheFile();
+        if (const auto end = PutTheAdapterIntoDownloadMode()) return *end;
+        StartWait(link_, session_.GetClock());
+        const std::string image = ReadTheFile(*size);
+        LetTheAdapterSettle();
+        if (!link_.UpdateResult) return DownloadOutcome::FileRefused;
+        file_.Close();
+        StartTheTransfer();
+        if (const auto end = SendTheBlocks(image, *size)) return *end;
+        return AwaitTheAcknowledgement();
+    }
+
+private:
+    // A refused file is reported and closed; the download goes on up to the
+    // settle wait and then ends without sending data.
+    void RefuseTheFile() {
+        ShowFileReadError(messages_);
+        file_.Close();
+        link_.UpdateResult = false;
+    }
+
+    std::optional<DownloadOutcome> PutTheAdapterIntoDownloadMode() {
+        if (!serial_.WriteBytewise(download::kCommandLine)) {
+            ShowAtCommandError(messages_);
+            return DownloadOutcome::CommandNotWritten;
+        }
+        const bool fellSilent = CollectTheAnswer();
+        if (answer_.find("ERROR") != std::string::npos) {
+            ShowAtCommandError(messages_);
+            return DownloadOutcome::CommandRefused;
+        }
+        if (!fellSilent) return DownloadOutcome::AnswerEndless;
+        return std::nullopt;
+    }
+
+    // Every byte until one second passes without one, within the overall
+    // bound of every answer (a working adapter answers with a few bytes
+    // within a second). False when the answer was cut off at that bound.
+    bool CollectTheAnswer() {
+        const AnswerTimeLimit limit(session_.GetClock());
+        for (;;) {
+            char byte = 0;
+            if (!serial_.ReadByte(byte, download::kAnswerSilenceSeconds)) return true;
+            answer_ += byte;
+            if (answer_.size() >= CommandExchange::kMaxAnswerBytes || limit.Reached()) return false;
         }
     }
-    return answer.find("ERROR") != std::string::npos ? Answer::Refused : Answer::Taken;
-}
+
+    std::string ReadTheFile(std::uint64_t size) {
+        Show(view_.ShowPhase, "ファイル読み込み中．．．");
+        if (view_.ShowProgress) view_.ShowProgress(false);
+        serial_.Yield();
+        std::string image;
+        if (file_.IsOpen() && !file_.ReadWhole(size, image)) RefuseTheFile();
+        serial_.Yield();
+        return image;
+    }
+
+    // Counted from the end of the answer to the download command, not from
+    // the end of the file read.
+    void LetTheAdapterSettle() {
+        Clock& clock = session_.GetClock();
+        while (WaitElapsed(link_, clock) < download::kSettleSeconds) clock.SleepMilliseconds(download::kSettleStepMs);
+    }
+
+    void StartTheTransfer() {
+        Show(view_.ShowPhase, "バージョンアップ実行中．．．");
+        if (view_.ShowProgress) view_.ShowProgress(true);
+        serial_.SetPortTimeouts(download::kWriteMsPerByte, download::kWriteConstantMs);
+        serial_.PurgeInput();
+        link_.DeviceMode = LinkState::UpdateIncomplete;
+    }
+
+    std::optional<DownloadOutcome> SendTheBlocks(const std::string& image, std::uint64_t size) {
+        for (std::uint64_t offset = 0; offset < size; offset += download::kBlockBytes) {
+            // Anything from the adapter in the middle of the transfer means
+            // it gave up on it.
+            if (serial_.ClearPortErrors()) return DownloadOutcome::AdapterSpoke;
+            Show(view_.ShowPercentage, DownloadPercentage(offset + 1, size));
+            if (!serial_.WriteText(image.substr(static_cast<std::size_t>(offset), download::kBlockBytes)))
+                return DownloadOutcome::BlockNotWritten;
+        }
+        return std::nullopt;
+    }
+
+    DownloadOutcome AwaitTheAcknowledgement() {
+        if (!session_.Exchange().ReadResponse(answer_)) return DownloadOutcome::NotAcknowledged;
+        link_.DeviceMode = LinkState::Normal;
+        return DownloadOutcome::Acknowledged;
+    }
+
+    Session& session_;
+    SerialLink& serial_;
+    LinkState& link_;
+    Messages& messages_;
+    UpdateFile& file_;
+    const std::string& path_;
+    const DownloadView& view_;
+    // Every byte after the download command, the final answer included.
+    std::string answer_;
+};
 
 }  // namespace
 
@@ -38,69 +141,13 @@ std::string DownloadPercentage(std::uint64_t firstByte, std::uint64_t size) {
     return " " + std::to_string(static_cast<long long>(percent));
 }
 
-void RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
-                         const DownloadView& view) {
-    SerialLink& serial = session.Serial();
+DownloadOutcome RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
+                                    const DownloadView& view) {
+    const DownloadOutcome outcome = DownloadSteps(session, messages, file, path, view).Run();
     LinkState& link = session.State();
-    Clock& clock = session.GetClock();
-    const auto fail = [&link, &file] {
-        link.UpdateResult = false;
-        CloseFirmwareDownload(link, file);
-    };
-    // A refused file is reported and closed; the download goes on up to
-    // the settle wait and then ends without sending data.
-    const auto refuseFile = [&messages, &link, &file] {
-        ShowFileReadError(messages);
-        file.Close();
-        link.UpdateResult = false;
-    };
-
-    link.UpdateResult = true;
-    // A file that has gone since it was chosen stops the update before the
-    // adapter is touched.
-    const auto size = file.Size(path);
-    if (!size) {
-        ShowFileReadError(messages);
-        return fail();
-    }
-    if (!file.Open(path)) refuseFile();
-
-    if (!serial.WriteBytewise(download::kCommandLine)) {
-        ShowAtCommandError(messages);
-        return fail();
-    }
-    std::string answer;
-    switch (CollectAnswer(serial, answer)) {
-        case Answer::Refused: ShowAtCommandError(messages); return fail();
-        case Answer::Endless: return fail();
-        case Answer::Taken: break;
-    }
-
-    StartWait(link, clock);
-    Show(view.ShowPhase, "ファイル読み込み中．．．");
-    if (view.ShowProgress) view.ShowProgress(false);
-    serial.Yield();
-    std::string image;
-    if (file.IsOpen() && !file.ReadWhole(*size, image)) refuseFile();
-    serial.Yield();
-    while (WaitElapsed(link, clock) < download::kSettleSeconds) clock.SleepMilliseconds(download::kSettleStepMs);
-    if (!link.UpdateResult) return fail();
-    file.Close();
-
-    Show(view.ShowPhase, "バージョンアップ実行中．．．");
-    if (view.ShowProgress) view.ShowProgress(true);
-    serial.SetPortTimeouts(download::kWriteMsPerByte, download::kWriteConstantMs);
-    serial.PurgeInput();
-    link.DeviceMode = LinkState::UpdateIncomplete;
-    for (std::uint64_t offset = 0; offset < *size; offset += download::kBlockBytes) {
-        // Anything from the adapter in the middle of the transfer means it
-        // gave up on it.
-        if (serial.ClearPortErrors()) return fail();
-        Show(view.ShowPercentage, DownloadPercentage(offset + 1, *size));
-        if (!serial.WriteText(image.substr(static_cast<std::size_t>(offset), download::kBlockBytes))) return fail();
-    }
-    if (session.Exchange().ReadResponse(answer)) link.DeviceMode = LinkState::Normal;
+    if (outcome != DownloadOutcome::Acknowledged) link.UpdateResult = false;
     CloseFirmwareDownload(link, file);
+    return outcome;
 }
 
 void CloseFirmwareDownload(LinkState& link, UpdateFile& file) {

@@ -32,6 +32,19 @@ constexpr int kWriteConstantMs = 2147483647;  // with the above: a write never t
 // firstByte / size x 100.
 std::string DownloadPercentage(std::uint64_t firstByte, std::uint64_t size);
 
+// How a download ended: one outcome for each way out of it.
+enum class DownloadOutcome {
+    Acknowledged,       // the adapter took the firmware and said so
+    FileGone,           // the file's size could not be taken: nothing was sent
+    CommandNotWritten,  // the download command could not be written
+    CommandRefused,     // the adapter answered the command with "ERROR"
+    AnswerEndless,      // the answer to the command never fell silent
+    FileRefused,        // the file could not be opened or read: no data was sent
+    AdapterSpoke,       // the adapter sent something in the middle of the transfer
+    BlockNotWritten,    // a block could not be written
+    NotAcknowledged,    // the final result code failed or never came
+};
+
 // The whole firmware download into the adapter, from the download command to
 // the final result code. Sets UpdateResult (true only once the adapter has
 // acknowledged the transfer) and DeviceMode (2 from the first block on, 1
@@ -39,8 +52,8 @@ std::string DownloadPercentage(std::uint64_t firstByte, std::uint64_t size);
 // could not be written, or the adapter answered "ERROR") and the file read
 // error; every other failure is left to the outcome box. Every end applies
 // CloseFirmwareDownload, so the file is closed when this returns.
-void RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
-                         const DownloadView& view);
+DownloadOutcome RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
+                                    const DownloadView& view);
 
 // The rule applied whenever the progress window closes: the outcome is a
 // failure unless the adapter acknowledged the transfer.

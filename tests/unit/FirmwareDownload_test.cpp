@@ -68,7 +68,7 @@ struct Download {
         view.ShowPercentage = [this](const std::string& text) { percentages.push_back(text); };
     }
 
-    void Run() { RunFirmwareDownload(link.session, messages, file, "/firmware/TORVA.BIN", view); }
+    void Run() { outcome = RunFirmwareDownload(link.session, messages, file, "/firmware/TORVA.BIN", view); }
 
     // The writes after the byte-by-byte download command.
     std::vector<std::string> Blocks() const {
@@ -93,6 +93,7 @@ struct Download {
     std::vector<std::string> phases;
     std::vector<std::string> percentages;
     bool progressShown = false;
+    std::optional<DownloadOutcome> outcome;
 };
 
 TEST(FirmwareDownload, BlocksOf512WithThePercentageBeforeEach) {
@@ -113,6 +114,7 @@ TEST(FirmwareDownload, BlocksOf512WithThePercentageBeforeEach) {
         EXPECT_EQ(sizes, c.blocks);
         EXPECT_EQ(d.percentages, c.percentages);
         EXPECT_EQ(d.link.adapter.DownloadedImage(), firmware);
+        EXPECT_EQ(d.outcome, DownloadOutcome::Acknowledged);
         EXPECT_TRUE(d.link.state.UpdateResult);
         EXPECT_EQ(d.link.state.DeviceMode, LinkState::Normal);
         EXPECT_TRUE(d.messages.shown.empty());
@@ -146,12 +148,12 @@ TEST(FirmwareDownload, WireSequenceAndTiming) {
 }
 
 TEST(FirmwareDownload, AnswerToTheDownloadCommand) {
-    struct Case { DownloadReply answer; bool sent; std::vector<std::string> texts; };
+    struct Case { DownloadReply answer; bool sent; std::vector<std::string> texts; DownloadOutcome outcome; };
     const Case cases[] = {
-        {DownloadReply::Ok, true, {}},
+        {DownloadReply::Ok, true, {}, DownloadOutcome::Acknowledged},
         // No answer at all: one second of silence, and the download goes on.
-        {DownloadReply::Silent, true, {}},
-        {DownloadReply::Error, false, {"ATｺﾏﾝﾄﾞｴﾗｰ"}},
+        {DownloadReply::Silent, true, {}, DownloadOutcome::Acknowledged},
+        {DownloadReply::Error, false, {"ATｺﾏﾝﾄﾞｴﾗｰ"}, DownloadOutcome::CommandRefused},
     };
     for (const Case& c : cases) {
         AdapterOptions options = Expecting(600);
@@ -161,6 +163,7 @@ TEST(FirmwareDownload, AnswerToTheDownloadCommand) {
         EXPECT_EQ(d.Blocks().size(), c.sent ? 2u : 0u);
         EXPECT_EQ(d.link.state.UpdateResult != 0, c.sent);
         EXPECT_EQ(d.Texts(), c.texts);
+        EXPECT_EQ(d.outcome, c.outcome);
         // "ERROR" stops before the settle wait.
         EXPECT_EQ(d.link.clock.Elapsed() > 15, c.sent);
     }
@@ -171,7 +174,7 @@ TEST(FirmwareDownload, ErrorAnywhereInTheAnswerRefuses) {
     link.port.ScheduleInput(0.2, "AT&#R4\r\r\nERROR\r\n");
     MemoryUpdateFile file(Firmware(100));
     RecordingMessages messages;
-    RunFirmwareDownload(link.session, messages, file, "x", {});
+    EXPECT_EQ(RunFirmwareDownload(link.session, messages, file, "x", {}), DownloadOutcome::CommandRefused);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "ATｺﾏﾝﾄﾞｴﾗｰ");
     EXPECT_EQ(link.port.writeCalls.size(), 7u);
@@ -184,6 +187,7 @@ TEST(FirmwareDownload, AnAnswerThatNeverFallsSilentIsGivenUp) {
     Download d(options, Firmware(100));
     d.Run();
     EXPECT_TRUE(d.Blocks().empty());
+    EXPECT_EQ(d.outcome, DownloadOutcome::AnswerEndless);
     EXPECT_FALSE(d.link.state.UpdateResult);
     EXPECT_TRUE(d.messages.shown.empty());
 }
@@ -195,7 +199,7 @@ TEST(FirmwareDownload, AnAnswerThatTricklesOnIsCutOffInTime) {
     for (int i = 1; i <= 400; ++i) link.port.ScheduleInput(i * 0.5, "x");
     MemoryUpdateFile file(Firmware(100));
     RecordingMessages messages;
-    RunFirmwareDownload(link.session, messages, file, "x", {});
+    EXPECT_EQ(RunFirmwareDownload(link.session, messages, file, "x", {}), DownloadOutcome::AnswerEndless);
     EXPECT_FALSE(link.state.UpdateResult);
     EXPECT_EQ(link.port.writeCalls.size(), 7u);
     EXPECT_NEAR(link.clock.Elapsed(), kAnswerTimeLimitSeconds, 1.0);
@@ -209,6 +213,7 @@ TEST(FirmwareDownload, EmptyFileSendsNoBlockAndAwaitsTheFinalCode) {
     // The model expects data that never comes, so the final code does not
     // come either: the ten seconds of the final read run out.
     EXPECT_GE(d.link.clock.Elapsed(), 15 + 9.5);
+    EXPECT_EQ(d.outcome, DownloadOutcome::NotAcknowledged);
     EXPECT_FALSE(d.link.state.UpdateResult);
     EXPECT_EQ(d.link.state.DeviceMode, LinkState::UpdateIncomplete);
 }
@@ -221,21 +226,24 @@ TEST(FirmwareDownload, AStrayByteAbortsBeforeTheNextBlock) {
     EXPECT_EQ(d.Blocks().size(), 2u);
     // The check for waiting bytes comes before the percentage.
     EXPECT_EQ(d.percentages, (std::vector<std::string>{" 0", " 25"}));
+    EXPECT_EQ(d.outcome, DownloadOutcome::AdapterSpoke);
     EXPECT_FALSE(d.link.state.UpdateResult);
     EXPECT_EQ(d.link.state.DeviceMode, LinkState::UpdateIncomplete);
     EXPECT_TRUE(d.messages.shown.empty());
 }
 
 TEST(FirmwareDownload, FinalCodeDecidesTheOutcome) {
-    struct Case { DownloadReply final; bool result; };
-    for (const Case c : {Case{DownloadReply::Ok, true}, Case{DownloadReply::Error, false},
-                         Case{DownloadReply::Silent, false}}) {
+    struct Case { DownloadReply final; bool result; DownloadOutcome outcome; };
+    for (const Case c : {Case{DownloadReply::Ok, true, DownloadOutcome::Acknowledged},
+                         Case{DownloadReply::Error, false, DownloadOutcome::NotAcknowledged},
+                         Case{DownloadReply::Silent, false, DownloadOutcome::NotAcknowledged}}) {
         AdapterOptions options = Expecting(700);
         options.downloadFinal = c.final;
         Download d(options, Firmware(700));
         d.Run();
         EXPECT_EQ(d.Blocks().size(), 2u);
         EXPECT_EQ(d.link.state.UpdateResult != 0, c.result);
+        EXPECT_EQ(d.outcome, c.outcome);
         EXPECT_EQ(d.link.state.DeviceMode, c.result ? LinkState::Normal : LinkState::UpdateIncomplete);
         EXPECT_TRUE(d.messages.shown.empty());
     }
@@ -246,6 +254,7 @@ TEST(FirmwareDownload, AFailedBlockWriteFailsWithoutAMessage) {
     d.link.port.failWriteAfterBytes = 7 + 512;
     d.Run();
     EXPECT_EQ(d.Blocks().size(), 1u);
+    EXPECT_EQ(d.outcome, DownloadOutcome::BlockNotWritten);
     EXPECT_FALSE(d.link.state.UpdateResult);
     EXPECT_TRUE(d.messages.shown.empty());
 }
@@ -255,6 +264,7 @@ TEST(FirmwareDownload, AFailedCommandWriteShowsTheCommandError) {
     d.link.port.failWriteAfterBytes = 3;
     d.Run();
     EXPECT_EQ(d.Texts(), (std::vector<std::string>{"ATｺﾏﾝﾄﾞｴﾗｰ"}));
+    EXPECT_EQ(d.outcome, DownloadOutcome::CommandNotWritten);
     EXPECT_FALSE(d.link.state.UpdateResult);
 }
 
@@ -271,6 +281,7 @@ TEST(FirmwareDownload, UnreadableFileSendsTheCommandButNoData) {
         EXPECT_EQ(d.Sent(), "AT&#R4\r");
         EXPECT_EQ(d.Texts(), (std::vector<std::string>{"ﾌｧｲﾙﾘｰﾄﾞｴﾗｰ"}));
         EXPECT_GE(d.link.clock.Elapsed(), 15.0);
+        EXPECT_EQ(d.outcome, DownloadOutcome::FileRefused);
         EXPECT_FALSE(d.link.state.UpdateResult);
         EXPECT_FALSE(d.file.IsOpen());
         // Nothing was sent, so the adapter is as it was.
@@ -284,6 +295,7 @@ TEST(FirmwareDownload, AVanishedFileStopsBeforeAnythingIsSent) {
     d.Run();
     EXPECT_TRUE(d.link.port.writeCalls.empty());
     EXPECT_EQ(d.Texts(), (std::vector<std::string>{"ﾌｧｲﾙﾘｰﾄﾞｴﾗｰ"}));
+    EXPECT_EQ(d.outcome, DownloadOutcome::FileGone);
     EXPECT_FALSE(d.link.state.UpdateResult);
 }
 
