@@ -13,8 +13,8 @@ struct KeyboardCase {
     const char* screen;
     bool enterCancels;           // the screen's default button is Cancel
     const char* firstControl;    // where the focus starts
-    std::vector<const char*> sideButtons;  // the end of the tab order, top to bottom
-    const char* registerButton;
+    std::vector<const char*> lastStops;  // the push buttons, the end of the tab order
+    const char* registerButton;  // nullptr: the screen registers nothing
 };
 
 const KeyboardCase kScreens[] = {
@@ -25,6 +25,8 @@ const KeyboardCase kScreens[] = {
     {"Data_1", false, "Text3", {"Command1", "Command2"}, "Command1"},
     {"Tan_A", false, "Text1(0)", {"Command1", "Command3", "Command2"}, "Command3"},
     {"Tan_B", false, "Text1(0)", {"Command1", "Command3", "Command2"}, "Command3"},
+    // Enter in the folder list opens the folder it names: nothing is sent.
+    {"DLOAD", false, "Dir1", {"Command2", "Command1"}, nullptr},
 };
 
 void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << c.screen; }
@@ -87,9 +89,9 @@ TEST_P(ScreenKeyboard, TabFollowsTheLayoutAndLandsOnSelectedButtonsWithTheSideBu
         order.push_back(focus);
         PressKey(Qt::Key_Tab);
     }
-    ASSERT_GE(order.size(), c.sideButtons.size());
-    for (std::size_t i = 0; i < c.sideButtons.size(); ++i)
-        EXPECT_EQ(order[order.size() - c.sideButtons.size() + i]->objectName().toStdString(), c.sideButtons[i]);
+    ASSERT_GE(order.size(), c.lastStops.size());
+    for (std::size_t i = 0; i < c.lastStops.size(); ++i)
+        EXPECT_EQ(order[order.size() - c.lastStops.size() + i]->objectName().toStdString(), c.lastStops[i]);
 
     for (QWidget* w : order) {
         if (auto* button = qobject_cast<QRadioButton*>(w)) {
@@ -103,7 +105,7 @@ TEST_P(ScreenKeyboard, TabFollowsTheLayoutAndLandsOnSelectedButtonsWithTheSideBu
             }
         }
         EXPECT_NE(qobject_cast<QPushButton*>(w) == nullptr,
-                  std::find(c.sideButtons.begin(), c.sideButtons.end(), w->objectName()) != c.sideButtons.end())
+                  std::find(c.lastStops.begin(), c.lastStops.end(), w->objectName()) != c.lastStops.end())
             << w->objectName().toStdString();
     }
     // Every group is one stop.
@@ -117,7 +119,28 @@ TEST_P(ScreenKeyboard, TabFollowsTheLayoutAndLandsOnSelectedButtonsWithTheSideBu
     FlushDeletes();
 }
 
-TEST_P(ScreenKeyboard, EnterPressesTheFocusedButton) {
+// No screen names a Cancel key: Esc leaves it open, wherever the focus is.
+TEST_P(ScreenKeyboard, EscDoesNothing) {
+    const KeyboardCase& c = GetParam();
+    ScreenTestRig rig;
+    QPointer<ChildScreen> screen = OpenActive(rig, c.screen);
+    ASSERT_TRUE(screen);
+    for (int stop = 0; stop < 3; ++stop) {
+        SCOPED_TRACE(QApplication::focusWidget()->objectName().toStdString());
+        PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->isVisible());
+        PressKey(Qt::Key_Backtab);
+    }
+    EXPECT_TRUE(rig.Sent().empty());
+    EXPECT_TRUE(rig.messages.shown.empty());
+    screen->close();
+    FlushDeletes();
+}
+
+class SettingsScreenKeyboard : public ScreenKeyboard {};
+
+TEST_P(SettingsScreenKeyboard, EnterPressesTheFocusedButton) {
     const KeyboardCase& c = GetParam();
     ScreenTestRig rig;
     QPointer<ChildScreen> screen = OpenActive(rig, c.screen);
@@ -132,8 +155,19 @@ TEST_P(ScreenKeyboard, EnterPressesTheFocusedButton) {
     EXPECT_TRUE(rig.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenKeyboard, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<KeyboardCase>& info) { return std::string(info.param.screen); });
+std::string ScreenName(const ::testing::TestParamInfo<KeyboardCase>& info) { return info.param.screen; }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenKeyboard, ::testing::ValuesIn(kScreens), ScreenName);
+
+std::vector<KeyboardCase> ScreensThatRegister() {
+    std::vector<KeyboardCase> screens;
+    for (const KeyboardCase& c : kScreens)
+        if (c.registerButton) screens.push_back(c);
+    return screens;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySettingsScreen, SettingsScreenKeyboard, ::testing::ValuesIn(ScreensThatRegister()),
+                         ScreenName);
 
 }  // namespace
 }  // namespace torva::testing

@@ -172,6 +172,48 @@ TEST_F(UpdateScreenTest, TheFileChoice) {
     EXPECT_EQ(chosen->text(), path);
 }
 
+// A keyboard-only user: Tab into the file list chooses nothing by itself;
+// any key that selects a file is the list's Click; re-listing keeps the
+// choice; Tab on to the start button and Enter asks to start.
+TEST_F(UpdateScreenTest, AFileIsChosenByKeyboardAloneAndTheUpdateStarted) {
+    UpdateFileScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    auto* files = Control<QListWidget>(screen, "File1");
+    auto* chosen = Control<QLineEdit>(screen, "Text1");
+    const QString folder = QString::fromStdString(this->files.Path()) + "/";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), files);
+    EXPECT_TRUE(files->currentIndex().isValid());  // the list's own current item
+    EXPECT_TRUE(chosen->text().isEmpty());
+
+    const struct { const char* what; Qt::Key key; const char* file; } keys[] = {
+        {"End", Qt::Key_End, "update.bin"},   {"Home", Qt::Key_Home, "OTHER.BIN"},
+        {"Down", Qt::Key_Down, "update.bin"}, {"Up", Qt::Key_Up, "OTHER.BIN"},
+        {"first letter", Qt::Key_U, "update.bin"},
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(files, k.key);
+        EXPECT_EQ(chosen->text(), folder + k.file) << k.what;
+    }
+    // Re-listing with another pattern changes nothing in Text1.
+    auto* pattern = Control<QComboBox>(screen, "Combo1");
+    pattern->setEditText("*.txt");
+    pattern->setEditText("*.BIN");
+    EXPECT_EQ(chosen->text(), folder + "update.bin");
+    files->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(chosen->text(), folder + "update.bin");
+
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "Command2");
+    app.messages.answers = {MessageAnswer::Cancel};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].title, "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ実行の確認");
+    EXPECT_TRUE(app.port.writeCalls.empty());
+}
+
 TEST_F(UpdateScreenTest, ADriveThatIsNotReadyGivesWayToTheDirectorysDrive) {
     UpdateFileScreen* screen = Open();
     ASSERT_NE(screen, nullptr);

@@ -103,7 +103,11 @@ void UpdateFileScreen::BuildControls() {
     // A folder opens as it does in a directory list: by double click or Enter.
     connect(folders_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OpenFolder(Bytes(item->data(Qt::UserRole))); });
-    connect(files_, &QListWidget::itemClicked, this, &UpdateFileScreen::FileClicked);
+    // The file list's Click is any choice the user makes in it: a click, the
+    // arrow keys, Home/End or a first letter all select. Re-listing selects
+    // nothing, and the current item the list takes by itself on getting the
+    // focus is not selected, so neither reaches Text1.
+    connect(files_, &QListWidget::itemSelectionChanged, this, &UpdateFileScreen::FileChosen);
     connect(pattern_, &QComboBox::editTextChanged, this, &UpdateFileScreen::PatternEdited);
     connect(pattern_, &QComboBox::activated, this, [this] { FillFiles(); });
     connect(start, &QPushButton::clicked, this, &UpdateFileScreen::Start);
@@ -171,8 +175,10 @@ void UpdateFileScreen::FillFiles() {
     }
 }
 
-void UpdateFileScreen::FileClicked(QListWidgetItem* item) {
-    chosenFile_ = JoinFilePath(fileFolder_, Bytes(item->data(Qt::UserRole)));
+void UpdateFileScreen::FileChosen() {
+    const QList<QListWidgetItem*> selected = files_->selectedItems();
+    if (selected.isEmpty()) return;
+    chosenFile_ = JoinFilePath(fileFolder_, Bytes(selected.front()->data(Qt::UserRole)));
     chosen_->setText(Shown(chosenFile_));
 }
 

@@ -8,7 +8,6 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 namespace torva {
@@ -25,7 +24,7 @@ public:
     // The drive list's entries: the system's roots unless set here.
     void UseDriveRoots(std::vector<std::string> roots);
 
-    // The full path of the file clicked last; empty until then.
+    // The full path of the file chosen last; empty until then.
     const std::string& ChosenFile() const { return chosenFile_; }
     const std::string& FolderPath() const { return folder_; }
 
@@ -41,7 +40,8 @@ private:
     // nothing changed, when that folder cannot be listed.
     bool OpenFolder(const std::string& folder);
     void FillFiles();
-    void FileClicked(QListWidgetItem* item);
+    // The Click of File1: Text1 names the file the user selected.
+    void FileChosen();
     void PatternEdited(const QString& text);
     void Start();
     void Cancel();
