@@ -5,6 +5,7 @@
 
 #include "display/CallRecordCommands.h"
 #include "display/CallRecordText.h"
+#include "exchange/AnswerTimeLimit.h"
 #include "support/ModelLink.h"
 #include "support/ScriptedLink.h"
 
@@ -121,6 +122,44 @@ TEST(CallRecords, RecordsStillArrivingAfterAnEarlyEndDoNotSpoilTheNextCommand) {
 
     link.port.ScheduleInput(0.5, "\r\nOK\r\n");  // the answer to the erase
     EXPECT_TRUE(link.exchange.SendCommand("AT%Z"));
+}
+
+// An adapter that trickles a byte every 0.3 s, after an early end or with
+// no final code at all, must not hold the program past the overall answer
+// limit: every byte would restart a one-second quiet.
+TEST(CallRecords, ATricklingAdapterIsLetGoAtTheOverallAnswerLimit) {
+    struct Case { const char* what; std::string start; bool read; };
+    const Case cases[] = {
+        {"records go on after an early end", "\r\nAT\\H0 =\r\nabc\r\n0\r", true},
+        {"an answer that never ends", "\r\nAT\\H0 =\r\nabc", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedLink link;
+        link.state.EchoOn = false;
+        link.state.VerboseCodes = true;
+        link.port.ScheduleInput(0.1, c.start);
+        for (int i = 1; i <= 2000; ++i) link.port.ScheduleInput(0.1 + 0.3 * i, "x");  // ten minutes of it
+        DisplayData display;
+        EXPECT_EQ(ReadCallRecords(link.session, display, RecordLayout::BrokenAt70), c.read);
+        EXPECT_GE(link.clock.Elapsed(), kAnswerTimeLimitSeconds - 1);
+        EXPECT_LE(link.clock.Elapsed(), kAnswerTimeLimitSeconds + 1);
+    }
+}
+
+// What the drain costs when the records ended with the answer: one quiet
+// read of a second, which its whole-second start makes 0.5 to 1.5 s.
+TEST(CallRecords, AgainstAQuietAdapterTheDrainCostsOneQuietSecond) {
+    for (const double startFraction : {0.0, 0.4, 0.6}) {
+        SCOPED_TRACE(startFraction);
+        ModelLink link(Records("abc\r\n"));
+        link.clock.Set(12 * 3600.0 + startFraction);
+        DisplayData display;
+        ASSERT_TRUE(ReadCallRecords(link.session, display, RecordLayout::AsSent));
+        const double drain = link.clock.Elapsed() - SerialLink::kWritePauseMs / 1000.0;
+        EXPECT_GE(drain, 0.5);
+        EXPECT_LE(drain, 1.5);
+    }
 }
 
 }  // namespace
