@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screens/windows/DigitLineEdit.h"
 
 namespace torva {
@@ -59,12 +61,40 @@ TEST(DigitLineEdit, LimitHoldsBackTheUserButNotAStoredValue) {
     QTest::keyClicks(&edit, QString(25, '7'));
     EXPECT_EQ(edit.text(), QString(19, '7'));
 
-    // A stored value with separators still shows every digit.
+    // A stored value with separators still shows every digit, from its
+    // start; the user can shorten it but never lengthen it past the limit.
     edit.SetProgramText(QString("12-34-") + QString(19, '5'));
     EXPECT_EQ(edit.text(), QString("1234") + QString(19, '5'));
-    QTest::keyClick(&edit, Qt::Key_End);
-    QTest::keyClick(&edit, Qt::Key_9);
-    EXPECT_EQ(edit.text().size(), 23);
+    EXPECT_EQ(edit.cursorPosition(), 0);
+    const struct { const char* what; std::function<void()> edit; int length; int caret; } steps[] = {
+        {"typed at the start", [&] { QTest::keyClick(&edit, Qt::Key_9); }, 23, 0},
+        {"typed at the end", [&] { QTest::keyClick(&edit, Qt::Key_End); QTest::keyClick(&edit, Qt::Key_9); }, 23, 23},
+        {"two deleted", [&] { QTest::keyClick(&edit, Qt::Key_Backspace); QTest::keyClick(&edit, Qt::Key_Backspace); }, 21, 21},
+        {"typed after shortening", [&] { QTest::keyClick(&edit, Qt::Key_Home); QTest::keyClick(&edit, Qt::Key_9); },
+         21, 0},
+        {"shortened below the limit", [&] { for (int i = 0; i < 4; ++i) QTest::keyClick(&edit, Qt::Key_Delete); },
+         17, 0},
+        {"pasted into the room left", [&] {
+             QApplication::clipboard()->setText("1234");
+             edit.paste();
+         }, 19, 2},
+    };
+    for (const auto& step : steps) {
+        step.edit();
+        EXPECT_EQ(edit.text().size(), step.length) << step.what;
+        EXPECT_EQ(edit.cursorPosition(), step.caret) << step.what;
+    }
+    EXPECT_TRUE(edit.text().startsWith("1255")) << edit.text().toStdString();
+}
+
+TEST(DigitLineEdit, AProgramTextOpensAtItsStart) {
+    DigitLineEdit edit("Text1", 32, nullptr);
+    edit.resize(60, 20);
+    edit.show();
+    for (const QString& stored : {QString(32, '8'), QString("1-2#3"), QString()}) {
+        edit.SetProgramText(stored);
+        EXPECT_EQ(edit.cursorPosition(), 0) << stored.toStdString();
+    }
 }
 
 // The input method asks the focused field whether it takes composition; a

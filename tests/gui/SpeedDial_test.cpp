@@ -24,6 +24,8 @@ QLineEdit* Field(ChildScreen* screen, const char* array, int entry) {
 TEST(SpeedDialScreen, RowsStandAtTheirPlacesAndShowTheTable) {
     ScreenTestRig rig;
     rig.settings.SpeedDial[2][5] = {"0312", "1-2"};
+    const std::string longAddress = "01234567890123456789012345678901", longSubaddress = "1234567890123456789";
+    rig.settings.SpeedDial[2][6] = {longAddress, longSubaddress};
     QPointer<ChildScreen> screen = rig.Open("Tan_B");
     for (int entry : {0, 9, 19}) {
         const int top = (360 + 240 * entry) / 15;
@@ -36,6 +38,10 @@ TEST(SpeedDialScreen, RowsStandAtTheirPlacesAndShowTheTable) {
     }
     EXPECT_EQ(Field(screen, "Text1", 5)->text(), "0312");
     EXPECT_EQ(Field(screen, "Text2", 5)->text(), "12");
+    // Longer than their boxes, they open at their first digit.
+    EXPECT_EQ(Field(screen, "Text1", 6)->text().toStdString(), longAddress);
+    EXPECT_EQ(Field(screen, "Text1", 6)->cursorPosition(), 0);
+    EXPECT_EQ(Field(screen, "Text2", 6)->cursorPosition(), 0);
     EXPECT_EQ(Field(screen, "Text1", 0)->maxLength(), 32);
     EXPECT_EQ(Field(screen, "Text2", 0)->maxLength(), 19);
     EXPECT_EQ(Control<QPushButton>(screen, "Command1")->geometry(), QRect(496, 232, 57, 25));

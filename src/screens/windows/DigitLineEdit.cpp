@@ -25,16 +25,30 @@ QVariant DigitLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 void DigitLineEdit::SetProgramText(const QString& text) {
     setMaxLength(std::max<int>(limit_, text.size()));
     setText(text);
-    setMaxLength(std::max<int>(limit_, this->text().size()));
+    HoldLengthToLimit();
+    // A text box the program fills shows its first characters.
+    setCursorPosition(0);
 }
 
 void DigitLineEdit::FilterChangedText() {
     const FilteredText filtered = FilterDigits(text().toStdU16String(), cursorPosition());
-    if (!filtered.changed) return;
-    // Setting the filtered text fires textChanged once more; it then finds
-    // nothing to remove.
-    setText(QString::fromStdU16String(filtered.text));
-    setCursorPosition(filtered.caret);
+    if (filtered.changed) {
+        // Setting the filtered text fires textChanged once more; it then
+        // finds nothing to remove.
+        setText(QString::fromStdU16String(filtered.text));
+        setCursorPosition(filtered.caret);
+    }
+    HoldLengthToLimit();
+}
+
+void DigitLineEdit::HoldLengthToLimit() {
+    const int allowed = std::max<int>(limit_, text().size());
+    if (allowed == maxLength()) return;
+    // Only an over-long stored value gets here. A new maximum puts the caret
+    // at the end, so it is put back where the user left it.
+    const int caret = cursorPosition();
+    setMaxLength(allowed);
+    setCursorPosition(caret);
 }
 
 }  // namespace torva

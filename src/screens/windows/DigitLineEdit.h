@@ -11,9 +11,10 @@ class DigitLineEdit final : public QLineEdit {
 public:
     DigitLineEdit(const char* name, int maxLength, QWidget* parent);
 
-    // A text from the program (a screen's Load). The filter runs on it as on
-    // typing; the length limit only holds back the user, as on the desktop
-    // the layouts come from, so a longer stored value is shown whole.
+    // A text from the program (a screen's Load, "全クリア"). The filter runs
+    // on it as on typing, and the field opens at its start. A stored value
+    // longer than the limit is shown whole; the user may shorten it, but no
+    // typing or pasting lengthens a text past the limit.
     void SetProgramText(const QString& text);
 
     // Input methods are turned away: see the constructor.
@@ -21,6 +22,9 @@ public:
 
 private:
     void FilterChangedText();
+    // The field takes no more than the limit, or than the over-long text it
+    // holds now, whichever is longer: a shortened text cannot grow back.
+    void HoldLengthToLimit();
 
     int limit_;
 };
