@@ -128,6 +128,20 @@ TEST(CallRecords, FailuresKeepOrEmptyTheBoxAsTheyShould) {
     }
 }
 
+TEST(CallRecords, CancelAtTheEraseQuestionSendsNothing) {
+    DisplayTestRig rig(Records("abc\r\n"));
+    QPointer<ChildScreen> screen = rig.OpenFromMenu("Command3", "Kousin");
+    rig.messages.answers = {MessageAnswer::Cancel};
+    QTest::mouseClick(Control<QPushButton>(screen, "Command1"), Qt::LeftButton);
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].text, "通信記録ををｸﾘｱします。");
+    EXPECT_EQ(rig.Sent(), Lines{"AT\\H0"});
+    EXPECT_EQ(ShownLines(screen), (QStringList{"abc", ""}));
+    EXPECT_EQ(rig.link.adapter.CallRecords(), "abc\r\n");
+    EXPECT_TRUE(Control<QPushButton>(screen, "Command1")->isEnabled());
+    EXPECT_FALSE(rig.link.state.DeviceBusy);
+}
+
 TEST(CallRecords, EnterPressesOnlyAFocusedButton) {
     DisplayTestRig rig;
     QPointer<ChildScreen> screen = rig.OpenFromMenu("Command3", "Kousin");

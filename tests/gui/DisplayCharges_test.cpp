@@ -158,6 +158,21 @@ TEST(Charges, ErrorToTheTel2ClearStopsTheClear) {
     EXPECT_FALSE(rig.link.state.DeviceBusy);
 }
 
+// The clear sets the total to "0" with the data port's clear; a re-read
+// that fails then leaves it so.
+TEST(Charges, AClearWhoseReReadFailsShowsZeroesInTheTotals) {
+    DisplayTestRig rig(FailingScreenCommand(10, Charges({"1", "2", "3"}, {"40", "50", "60"})));
+    QPointer<ChildScreen> screen = rig.OpenFromMenu("Command2", "Kakin");
+    QTest::mouseClick(Control<QPushButton>(screen, "Command1"), Qt::LeftButton);
+    Lines expected = kReading;
+    expected.insert(expected.end(), kClearing.begin(), kClearing.end());
+    expected.push_back("AT\\Y0");
+    EXPECT_EQ(rig.Sent(), expected);
+    EXPECT_EQ(Boxes(screen), Texts({"2", "3", "1", "0", "0", "0", "0"}));
+    EXPECT_EQ(rig.messages.shown.back().text, "ATｺﾏﾝﾄﾞｴﾗｰ");
+    EXPECT_FALSE(rig.link.state.DeviceBusy);
+}
+
 TEST(Charges, CancelledClearSendsNothingAndEnterPressesBack) {
     DisplayTestRig rig;
     QPointer<ChildScreen> screen = rig.OpenFromMenu("Command2", "Kakin");

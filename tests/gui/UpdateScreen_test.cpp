@@ -287,6 +287,43 @@ TEST_F(UpdateScreenTest, AnUpdateDeliversTheFileAndEndsTheProgram) {
     }
 }
 
+// No close box, no system menu; Esc, Alt+F4 and a close request all leave
+// the download running to its end.
+TEST(DownloadWindow, CannotBeClosedOrStoppedWhileItRuns) {
+    SetUpLikeTheProgram();
+    AppHarness app(Adapter());
+    TemporaryDirectory files;
+    const std::string path = files.Path() + "/update.bin";
+    std::ofstream(path, std::ios::binary) << kFirmware;
+    app.port.Open(1);
+    app.link.EchoOn = true;
+    app.link.VerboseCodes = true;
+    app.link.DeviceMode = LinkState::Normal;
+    DownloadWindow progress(app.context, path);
+    const Qt::WindowFlags flags = progress.windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+
+    int attempts = 0;
+    bool stayed = true;
+    app.serial.SetYieldHook([&] {
+        if (!progress.isVisible()) return;
+        ++attempts;
+        QTest::keyClick(&progress, Qt::Key_Escape);
+        QTest::keyClick(&progress, Qt::Key_F4, Qt::AltModifier);
+        progress.close();
+        QCoreApplication::processEvents();
+        stayed = stayed && progress.isVisible();
+    });
+    progress.Run();
+    EXPECT_GE(attempts, 3);  // the command and both blocks
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(app.link.UpdateResult);
+    EXPECT_EQ(app.adapter.DownloadedImage(), kFirmware);
+}
+
 TEST(DownloadWindow, LayoutAndTheLabelsItShows) {
     SetUpLikeTheProgram();
     AppHarness app(Adapter());

@@ -232,6 +232,18 @@ TEST(FirmwareDownload, AStrayByteAbortsBeforeTheNextBlock) {
     EXPECT_TRUE(d.messages.shown.empty());
 }
 
+// The purge just before the first block drops what came in during the
+// settle wait, so only a byte sent during the transfer stops it.
+TEST(FirmwareDownload, AByteDuringTheSettleWaitIsPurgedBeforeTheFirstBlock) {
+    const std::string firmware = Firmware(2000);
+    Download d(Expecting(firmware.size()), firmware);
+    d.link.port.ScheduleInput(8, "\x11");
+    d.Run();
+    EXPECT_TRUE(d.link.state.UpdateResult);
+    EXPECT_EQ(d.Blocks().size(), 4u);
+    EXPECT_TRUE(d.link.adapter.DownloadedImage() == firmware);
+}
+
 TEST(FirmwareDownload, FinalCodeDecidesTheOutcome) {
     struct Case { DownloadReply final; bool result; DownloadOutcome outcome; };
     for (const Case c : {Case{DownloadReply::Ok, true, DownloadOutcome::Acknowledged},
