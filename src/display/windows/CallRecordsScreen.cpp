@@ -5,6 +5,7 @@
 
 #include "display/CallRecordCommands.h"
 #include "display/ClearQuestions.h"
+#include "exchange/DeviceBusy.h"
 #include "shell/windows/Fonts.h"
 #include "shell/windows/Twips.h"
 
@@ -32,19 +33,16 @@ CallRecordsScreen::CallRecordsScreen(AppContext& context, QWidget* parentWindow)
 void CallRecordsScreen::ShowRecords() { records_->setPlainText(AdapterText(Context().display.CallLogText)); }
 
 void CallRecordsScreen::Load() {
-    LinkState& link = Context().link;
-    link.DeviceBusy = true;
+    const DeviceBusyScope busy(Context().link);
     if (ReadCallRecords(Context().session, Context().display, RecordLayout::BrokenAt70))
         ShowRecords();
     else
         ShowAtCommandError(Context().messages);
-    link.DeviceBusy = false;
 }
 
 void CallRecordsScreen::Clear() {
     if (!ConfirmClearCallRecords(Context().messages)) return;
-    LinkState& link = Context().link;
-    link.DeviceBusy = true;
+    const DeviceBusyScope busy(Context().link);
     SetControlsEnabled(false);
     // After a failed erase the box keeps what it showed; after a failed
     // read that follows a good erase it stays empty.
@@ -53,7 +51,6 @@ void CallRecordsScreen::Clear() {
     else
         ShowAtCommandError(Context().messages);
     SetControlsEnabled(true);
-    link.DeviceBusy = false;
 }
 
 void CallRecordsScreen::SetControlsEnabled(bool enabled) {

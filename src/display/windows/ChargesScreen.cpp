@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "display/ChargeTotal.h"
+#include "exchange/DeviceBusy.h"
 #include "display/ClearQuestions.h"
 #include "shell/windows/Fonts.h"
 #include "shell/windows/Twips.h"
@@ -110,24 +111,20 @@ void ChargesScreen::ShowClearedCharge(int port) {
 }
 
 void ChargesScreen::Load() {
-    LinkState& link = Context().link;
-    link.DeviceBusy = true;
+    const DeviceBusyScope busy(Context().link);
     if (!ReadCharges(Context().session, Context().display, [this](ChargeGroup group) { ShowGroup(group); }))
         ShowAtCommandError(Context().messages);
-    link.DeviceBusy = false;
 }
 
 void ChargesScreen::Clear() {
     if (!ConfirmClearCharges(Context().messages)) return;
-    LinkState& link = Context().link;
-    link.DeviceBusy = true;
+    const DeviceBusyScope busy(Context().link);
     SetControlsEnabled(false);
     const bool cleared = ClearCharges(
         Context().session, Context().display, [this](int port) { ShowClearedCharge(port); },
         [this](ChargeGroup group) { ShowGroup(group); });
     if (!cleared) ShowAtCommandError(Context().messages);
     SetControlsEnabled(true);
-    link.DeviceBusy = false;
 }
 
 void ChargesScreen::SetControlsEnabled(bool enabled) {

@@ -1,5 +1,6 @@
 #include "screens/windows/FrameLayout.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,13 @@ QRadioButton* AddOptionButton(QWidget* frame, const char* array, int index, cons
     auto* button = new QRadioButton(caption, frame);
     button->setObjectName(ControlArrayName(QString::fromLatin1(array), index));
     button->setGeometry(geometry);
+    // The array is one button group, kept by the frame, its ids the indices.
+    auto* group = frame->findChild<QButtonGroup*>(QString::fromLatin1(array), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(frame);
+        group->setObjectName(array);
+    }
+    group->addButton(button, index);
     return button;
 }
 

@@ -39,7 +39,8 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, i
                     int height);
 
 // The option button `index` of the control array `array` ("Option9(2)"),
-// in its frame. The buttons of one frame form one exclusive group.
+// in its frame. The buttons of one array form one exclusive QButtonGroup
+// named after the array, whose ids are the buttons' indices.
 QRadioButton* AddOptionButton(QWidget* frame, const char* array, int index, const QString& caption,
                               const QRect& geometry);
 

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "exchange/DeviceBusy.h"
 #include "screens/InputCheck.h"
 #include "screens/ScreenLoad.h"
 #include "screens/ScreenWriter.h"
@@ -56,13 +57,14 @@ void SettingsScreen::Register() {
         if (QWidget* field = controls_.Find(*failing)) field->setFocus();
         return;
     }
-    LinkState& link = Context().link;
-    link.DeviceBusy = true;
+    DeviceBusyScope busy(Context().link);
     SetLockedButtonsEnabled(false);
     if (!WriteScreenSettings(table_, controls_, Context().settings, Context().exchange))
         ShowAtCommandError(Context().messages);
     SetLockedButtonsEnabled(true);
-    link.DeviceBusy = false;
+    // No longer busy before the screen's own close request, which a busy
+    // screen would refuse.
+    busy.End();
     // The screen closes after a failure as well: the next Open shows what
     // the record holds now.
     close();

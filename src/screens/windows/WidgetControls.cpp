@@ -1,9 +1,8 @@
 #include "screens/windows/WidgetControls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
-#include <QRegularExpression>
 
 #include "screens/windows/DigitLineEdit.h"
 
@@ -25,32 +24,26 @@ template <typename T> T* WidgetControls::Named(const std::string& name) const {
     return control;
 }
 
-std::map<int, QRadioButton*> WidgetControls::Group(const std::string& group) const {
-    const QRegularExpression element(
-        QStringLiteral("^%1\\((\\d+)\\)$").arg(QRegularExpression::escape(QString::fromStdString(group))));
-    std::map<int, QRadioButton*> buttons;
-    for (QRadioButton* button : root_->findChildren<QRadioButton*>()) {
-        const QRegularExpressionMatch match = element.match(button->objectName());
-        if (match.hasMatch()) buttons[match.captured(1).toInt()] = button;
-    }
-    if (buttons.empty()) qFatal("%s has no option group %s", qPrintable(root_->objectName()), group.c_str());
+QButtonGroup* WidgetControls::Group(const std::string& group) const {
+    auto* buttons = root_->findChild<QButtonGroup*>(QString::fromStdString(group));
+    if (!buttons) qFatal("%s has no option group %s", qPrintable(root_->objectName()), group.c_str());
     return buttons;
 }
 
 std::optional<int> WidgetControls::SelectedIndex(const std::string& group) const {
-    for (const auto& [index, button] : Group(group))
-        if (button->isChecked()) return index;
-    return std::nullopt;
+    // The group is exclusive: the first selected button is the only one.
+    const int selected = Group(group)->checkedId();
+    if (selected < 0) return std::nullopt;
+    return selected;
 }
 
 void WidgetControls::Select(const std::string& group, std::optional<int> index) {
-    // An exclusive group refuses to uncheck its checked button, so each one
-    // is let go for a moment.
-    for (const auto& [i, button] : Group(group)) {
-        button->setAutoExclusive(false);
-        button->setChecked(index == i);
-        button->setAutoExclusive(true);
-    }
+    // An exclusive group refuses to uncheck its checked button, so it is
+    // let go for a moment.
+    QButtonGroup* buttons = Group(group);
+    buttons->setExclusive(false);
+    for (QAbstractButton* button : buttons->buttons()) button->setChecked(index == buttons->id(button));
+    buttons->setExclusive(true);
 }
 
 CheckState WidgetControls::Check(const std::string& box) const {
@@ -106,7 +99,7 @@ void WidgetControls::Disable(const std::string& control) {
         widget->setEnabled(false);
         return;
     }
-    for (const auto& [index, button] : Group(control)) button->setEnabled(false);
+    for (QAbstractButton* button : Group(control)->buttons()) button->setEnabled(false);
 }
 
 }  // namespace torva

@@ -2,17 +2,15 @@
 
 #include <QString>
 
-#include <map>
-
 #include "screens/ScreenControls.h"
 
-class QRadioButton;
+class QButtonGroup;
 class QWidget;
 
 namespace torva {
 
 // A screen's controls found by object name among the children of its
-// window; an option group is every "Name(i)" button of its array.
+// window; an option group is the QButtonGroup named after its array.
 class WidgetControls final : public ScreenControls {
 public:
     explicit WidgetControls(QWidget* root) : root_(root) {}
@@ -31,7 +29,7 @@ public:
 
 private:
     template <typename T> T* Named(const std::string& name) const;
-    std::map<int, QRadioButton*> Group(const std::string& group) const;
+    QButtonGroup* Group(const std::string& group) const;
 
     QWidget* root_;
 };
