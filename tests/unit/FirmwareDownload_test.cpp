@@ -239,6 +239,7 @@ TEST(FirmwareDownload, AByteDuringTheSettleWaitIsPurgedBeforeTheFirstBlock) {
     Download d(Expecting(firmware.size()), firmware);
     d.link.port.ScheduleInput(8, "\x11");
     d.Run();
+    EXPECT_EQ(d.outcome, DownloadOutcome::Acknowledged);
     EXPECT_TRUE(d.link.state.UpdateResult);
     EXPECT_EQ(d.Blocks().size(), 4u);
     EXPECT_TRUE(d.link.adapter.DownloadedImage() == firmware);
