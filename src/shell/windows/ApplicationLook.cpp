@@ -2,13 +2,20 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QProxyStyle>
 
 #include "shell/windows/Fonts.h"
 
 // The icon is compiled into the static window library; its resources must
-// be registered by hand or the linker leaves them out.
-static void RegisterIcon() { Q_INIT_RESOURCE(icon); }
+// be registered by hand or the linker leaves them out. The Windows build,
+// whose Qt reads no SVG, carries it as a PNG too.
+static void RegisterIcon() {
+    Q_INIT_RESOURCE(icon);
+#ifdef TORVA_WINDOWS_RESOURCES
+    Q_INIT_RESOURCE(windows_resources);
+#endif
+}
 
 namespace torva {
 
@@ -39,7 +46,9 @@ void InstallApplicationLook(QApplication& application) {
     QApplication::setFont(ApplicationFont());
     QApplication::setStyle(NoButtonIconsStyle(nullptr));
     RegisterIcon();
-    application.setWindowIcon(QIcon(QStringLiteral(":/icons/torva-utility.svg")));
+    const bool readsSvg = QImageReader::supportedImageFormats().contains("svg");
+    application.setWindowIcon(QIcon(readsSvg ? QStringLiteral(":/icons/torva-utility.svg")
+                                             : QStringLiteral(":/icons/torva-utility.png")));
     // Task bars match windows to their menu entry by this name (the entry's
     // file name without .desktop) and show the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.torva.SettingsUtility"));

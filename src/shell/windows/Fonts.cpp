@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#ifdef TORVA_CARRIED_QT_TRANSLATIONS
+#ifdef TORVA_WINDOWS_RESOURCES
 // The Windows build carries Qt's Japanese texts inside the program.
 static bool LoadJapaneseStandardTexts(QTranslator& translator) {
-    Q_INIT_RESOURCE(translations);
+    Q_INIT_RESOURCE(windows_resources);
     return translator.load(QStringLiteral(":/translations/qtbase_ja.qm"));
 }
 #else
