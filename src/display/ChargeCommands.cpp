@@ -9,7 +9,6 @@ namespace torva {
 namespace {
 
 constexpr std::array<int, 3> kReadingOrder{0, 1, 2};
-constexpr std::array<int, 3> kClearingOrder{1, 2, 0};
 
 // Reads one group into values; false at the first failed query.
 bool ReadGroup(CommandExchange& exchange, std::string (*query)(int), PerPortIndex<std::string>& values) {
@@ -45,7 +44,7 @@ bool ReadCharges(Session& session, DisplayData& display, const ChargeGroupRead& 
 
 bool ClearCharges(Session& session, DisplayData& display, const ChargeCleared& cleared,
                   const ChargeGroupRead& groupRead) {
-    for (const int port : kClearingOrder) {
+    for (const int port : kChargeClearingOrder) {
         if (!session.Exchange().SendCommand(ClearChargeCommand(port))) return false;
         display.TotalCharge[static_cast<std::size_t>(port)] = "0";
         if (cleared) cleared(port);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 namespace torva {
 
 // Port indices: 0 data port, 1 TEL1, 2 TEL2.
+// The order in which ClearCharges resets the ports.
+inline constexpr std::array<int, 3> kChargeClearingOrder{1, 2, 0};
 std::string LastChargeQuery(int port);    // "AT\Y1"
 std::string TotalChargeQuery(int port);   // "AT\C10"
 std::string ClearChargeCommand(int port); // "AT\C11"

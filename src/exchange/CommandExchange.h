@@ -8,6 +8,14 @@
 
 namespace torva {
 
+// How the last command transaction ended, for a caller that must tell a
+// refusal from an answer that leaves it open whether the adapter acted.
+enum class CommandOutcome {
+    Accepted,  // the answer the command expects
+    Refused,   // the adapter's error code: it did not carry the command out
+    Unknown,   // no answer, a broken one, or more than was expected
+};
+
 // One command transaction at a time: a command line out, the answer in up to
 // its final result code, judged by the echo and result-code form the
 // handshake found.
@@ -29,12 +37,16 @@ public:
     // On true, output holds the answer without echo and result code; on
     // false it is left as it was.
     bool QueryCommand(const std::string& command, std::string& output);
+    // The outcome of the last SendCommand or QueryCommand.
+    CommandOutcome LastOutcome() const { return lastOutcome_; }
 
 private:
     bool Transact(const std::string& commandLine, std::string& answer);
+    bool Judged(bool accepted, const std::string& answer);
 
     SerialLink& serial_;
     LinkState& state_;
+    CommandOutcome lastOutcome_ = CommandOutcome::Accepted;
 };
 
 }  // namespace torva

@@ -19,24 +19,30 @@ protected:
 };
 
 TEST_F(CommandExchangeTest, SendCommandAcceptsOnlyABareAcknowledgement) {
-    struct Case { bool echo; bool words; std::string answer; bool accepted; };
+    constexpr auto kAccepted = CommandOutcome::Accepted;
+    constexpr auto kRefused = CommandOutcome::Refused;
+    constexpr auto kUnknown = CommandOutcome::Unknown;
+    struct Case { bool echo; bool words; std::string answer; CommandOutcome outcome; };
     const Case cases[] = {
-        {true, true, "AT$S\r\r\nOK\r\n", true},
-        {true, false, "AT$S\r0\r", true},
-        {false, true, "\r\nOK\r\n", true},
-        {false, false, "0\r", true},
-        // A success code after an information line is not an acknowledgement.
-        {false, true, "\r\nAT$S = 1\r\n\r\nOK\r\n", false},
-        {true, true, "AT$S\r\r\nAT$S = 1\r\n\r\nOK\r\n", false},
+        {true, true, "AT$S\r\r\nOK\r\n", kAccepted},
+        {true, false, "AT$S\r0\r", kAccepted},
+        {false, true, "\r\nOK\r\n", kAccepted},
+        {false, false, "0\r", kAccepted},
+        // A success code after an information line is not an acknowledgement,
+        // nor a refusal: the adapter may have carried the command out.
+        {false, true, "\r\nAT$S = 1\r\n\r\nOK\r\n", kUnknown},
+        {true, true, "AT$S\r\r\nAT$S = 1\r\n\r\nOK\r\n", kUnknown},
         // Only the length is judged: an echo the adapter did not send is short.
-        {true, true, "\r\nOK\r\n", false},
-        {false, true, "\r\nERROR\r\n", false},
-        {false, false, "\r\n4\r", false},
+        {true, true, "\r\nOK\r\n", kUnknown},
+        {false, true, "\r\nERROR\r\n", kRefused},
+        {false, false, "\r\n4\r", kRefused},
+        {true, true, "AT$S\r\r\nERROR\r\n", kRefused},
     };
     for (const Case& c : cases) {
         Mode(c.echo, c.words);
         Answer(c.answer);
-        EXPECT_EQ(exchange.SendCommand("AT$S"), c.accepted) << ::testing::PrintToString(c.answer);
+        EXPECT_EQ(exchange.SendCommand("AT$S"), c.outcome == kAccepted) << ::testing::PrintToString(c.answer);
+        EXPECT_EQ(exchange.LastOutcome(), c.outcome) << ::testing::PrintToString(c.answer);
     }
 }
 
@@ -73,6 +79,7 @@ TEST_F(CommandExchangeTest, SilenceFailsAfterTenSeconds) {
     Mode(false, true);
     const double before = clock.Elapsed();
     EXPECT_FALSE(exchange.SendCommand("AT$S"));
+    EXPECT_EQ(exchange.LastOutcome(), CommandOutcome::Unknown);
     EXPECT_GE(clock.Elapsed() - before, 9.5);
     EXPECT_LE(clock.Elapsed() - before, 11.0);
 }
