@@ -57,7 +57,7 @@ class CountingPort final : public SerialPort {
 public:
     explicit CountingPort(SerialPort& inner) : inner_(inner) {}
 
-    bool Open(int portNumber) override { return inner_.Open(portNumber); }
+    PortOpening Open(int portNumber) override { return inner_.Open(portNumber); }
     void Close() override { inner_.Close(); }
     bool IsOpen() const override { return inner_.IsOpen(); }
     bool Configure() override { return inner_.Configure(); }

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "serial/PortNames.h"
@@ -60,6 +61,25 @@ bool LineSettingsTook(const termios& wanted, const termios& actual) {
            cfgetispeed(&actual) == cfgetispeed(&wanted) && cfgetospeed(&actual) == cfgetospeed(&wanted);
 }
 
+// What an errno from opening or locking the device means for the user.
+PortOpening Refusal(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+        case ENXIO:
+        case ENODEV: return PortOpening::Failed(PortProblem::Absent);
+        case EACCES:
+        case EPERM:
+        case EROFS: return PortOpening::Failed(PortProblem::NoPermission);
+        // EBUSY: another program holds the device exclusively (TIOCEXCL) or
+        // its lock.
+        case EBUSY: return PortOpening::Failed(PortProblem::InUse);
+        default:
+            return PortOpening::Failed(PortProblem::Other,
+                                       std::string(std::strerror(error)) + " (errno " + std::to_string(error) + ")");
+    }
+}
+
 int PollOnce(int fd, short events, int timeoutMs, short& revents) {
     pollfd entry{fd, events, 0};
     const int ready = poll(&entry, 1, timeoutMs);
@@ -71,43 +91,46 @@ int PollOnce(int fd, short events, int timeoutMs, short& revents) {
 
 PosixSerialPort::~PosixSerialPort() { Close(); }
 
-bool PosixSerialPort::Open(int portNumber) {
+PortOpening PosixSerialPort::Open(int portNumber) {
     return OpenPath(DevicePathForPort(portNumber));
 }
 
-bool PosixSerialPort::OpenPath(const std::string& devicePath) {
+PortOpening PosixSerialPort::OpenPath(const std::string& devicePath) {
     Close();
-    if (devicePath.empty()) return false;
+    if (devicePath.empty()) return PortOpening::Failed(PortProblem::Absent);
 
     // Only character devices get opened at all: opening anything else
     // (a tape, a FIFO) could have effects of its own.
     struct stat status {};
-    if (stat(devicePath.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return false;
+    if (stat(devicePath.c_str(), &status) != 0) return Refusal(errno);
+    if (!S_ISCHR(status.st_mode)) return PortOpening::Failed(PortProblem::NotSerial);
 
     int fd = -1;
     do {
         fd = open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
+    if (fd < 0) return Refusal(errno);
 
-    const auto fail = [fd] {
+    const auto fail = [fd](PortOpening why) {
         close(fd);
-        return false;
+        return why;
     };
-    if (!isatty(fd)) return fail();
+    // /dev/null and the like open fine but are no line.
+    if (!isatty(fd)) return fail(PortOpening::Failed(PortProblem::NotSerial));
     // Root passes TIOCEXCL, so the lock is what keeps a second program out.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail();
-    if (ioctl(fd, TIOCEXCL) != 0 && !IoctlRefusedByDriver(errno)) return fail();
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(Refusal(errno == EWOULDBLOCK ? EBUSY : errno));
+    if (ioctl(fd, TIOCEXCL) != 0 && !IoctlRefusedByDriver(errno)) return fail(Refusal(errno));
     // The adapter wants DTR on while the port is open.
     const int dtr = TIOCM_DTR;
     if (ioctl(fd, TIOCMBIS, &dtr) != 0 && !IoctlRefusedByDriver(errno)) {
+        const int error = errno;
         ioctl(fd, TIOCNXCL);
-        return fail();
+        return fail(Refusal(error));
     }
 
     fd_ = fd;
     path_ = devicePath;
-    return true;
+    return PortOpening::Opened();
 }
 
 void PosixSerialPort::Close() {

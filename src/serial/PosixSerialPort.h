@@ -18,10 +18,10 @@ public:
     PosixSerialPort& operator=(const PosixSerialPort&) = delete;
 
     // COM<portNumber> as DevicePathForPort names it.
-    bool Open(int portNumber) override;
-    // The device at the given path; false when it is absent, not a terminal
-    // or locked by another program, and then nothing stays open.
-    bool OpenPath(const std::string& devicePath);
+    PortOpening Open(int portNumber) override;
+    // The device at the given path; when it is absent, not a terminal,
+    // refused or locked by another program, why, and nothing stays open.
+    PortOpening OpenPath(const std::string& devicePath);
     void Close() override;
     bool IsOpen() const override { return fd_ >= 0; }
 

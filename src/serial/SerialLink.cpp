@@ -14,7 +14,7 @@ void SerialLink::Yield() const {
 
 bool SerialLink::OpenPort(int portNumber) {
     port_.Close();
-    return port_.Open(portNumber);
+    return static_cast<bool>(port_.Open(portNumber));
 }
 
 void SerialLink::ClosePort() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "serial/PortOpening.h"
+
 namespace torva {
 
 // What one read attempt found.
@@ -14,9 +16,9 @@ class SerialPort {
 public:
     virtual ~SerialPort() = default;
 
-    // Opens the device that stands for COM<portNumber>; false when it is
-    // absent, not a terminal, or in use by another program.
-    virtual bool Open(int portNumber) = 0;
+    // Opens the device that stands for COM<portNumber>; when it cannot, why:
+    // absent, not a serial device, not permitted, in use by another program.
+    virtual PortOpening Open(int portNumber) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
 

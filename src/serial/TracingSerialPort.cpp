@@ -44,8 +44,8 @@ void TracingSerialPort::Note(std::string_view text) {
     Emit(Now(), '*', text);
 }
 
-bool TracingSerialPort::Open(int portNumber) {
-    const bool opened = inner_.Open(portNumber);
+PortOpening TracingSerialPort::Open(int portNumber) {
+    PortOpening opened = inner_.Open(portNumber);
     Note("open COM" + std::to_string(portNumber) + (opened ? "" : " failed"));
     return opened;
 }

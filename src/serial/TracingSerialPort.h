@@ -34,7 +34,7 @@ public:
     TracingSerialPort(const TracingSerialPort&) = delete;
     TracingSerialPort& operator=(const TracingSerialPort&) = delete;
 
-    bool Open(int portNumber) override;
+    PortOpening Open(int portNumber) override;
     void Close() override;
     bool IsOpen() const override { return inner_.IsOpen(); }
     bool Configure() override { return inner_.Configure(); }

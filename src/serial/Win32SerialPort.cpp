@@ -25,29 +25,41 @@ constexpr DWORD kWaitStepMs = 1;
 
 HANDLE AsHandle(void* handle) { return static_cast<HANDLE>(handle); }
 
+// What an error of CreateFileA means for the user.
+PortOpening Refusal(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return PortOpening::Failed(PortProblem::Absent);
+        // A COM port held by another program refuses with access denied.
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION: return PortOpening::Failed(PortProblem::InUse);
+        default: return PortOpening::Failed(PortProblem::Other, "Windows error " + std::to_string(error));
+    }
+}
+
 }  // namespace
 
 Win32SerialPort::~Win32SerialPort() { Close(); }
 
-bool Win32SerialPort::Open(int portNumber) { return OpenPath(DevicePathForPort(portNumber)); }
+PortOpening Win32SerialPort::Open(int portNumber) { return OpenPath(DevicePathForPort(portNumber)); }
 
-bool Win32SerialPort::OpenPath(const std::string& devicePath) {
+PortOpening Win32SerialPort::OpenPath(const std::string& devicePath) {
     Close();
-    if (devicePath.empty()) return false;
+    if (devicePath.empty()) return PortOpening::Failed(PortProblem::Absent);
     // No sharing: a second program gets a sharing violation while we hold it.
     const HANDLE handle = CreateFileA(devicePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
+    if (handle == INVALID_HANDLE_VALUE) return Refusal(GetLastError());
     // A name that leads to a file or a pipe is no port; writing there could
     // change data of its own.
     if (GetFileType(handle) != FILE_TYPE_CHAR) {
         CloseHandle(handle);
-        return false;
+        return PortOpening::Failed(PortProblem::NotSerial);
     }
     handle_ = handle;
     path_ = devicePath;
     lineErrorSeen_ = false;
-    return true;
+    return PortOpening::Opened();
 }
 
 void Win32SerialPort::Close() {

@@ -19,10 +19,10 @@ public:
     Win32SerialPort& operator=(const Win32SerialPort&) = delete;
 
     // COM<portNumber> as DevicePathForPort names it.
-    bool Open(int portNumber) override;
-    // The device of the given name (\\.\COM3); false when it is absent, in
-    // use, or not a character device, and then nothing stays open.
-    bool OpenPath(const std::string& devicePath);
+    PortOpening Open(int portNumber) override;
+    // The device of the given name (\\.\COM3); when it is absent, in use,
+    // refused or not a character device, why, and nothing stays open.
+    PortOpening OpenPath(const std::string& devicePath);
     void Close() override;
     bool IsOpen() const override;
 

@@ -287,13 +287,32 @@ TEST_F(PortDirectoryTest, WhatIsNotATerminalIsRefusedAndLeftAlone) {
     Link("COM7", directory.Path() + "/nowhere");
     std::filesystem::create_directory(directory.Path() + "/COM8");
 
-    for (const int portNumber : {5, 6, 7, 8}) {
+    const std::pair<int, PortProblem> cases[] = {
+        {5, PortProblem::NotSerial}, {6, PortProblem::NotSerial},  // /dev/null opens but is no terminal
+        {7, PortProblem::Absent},    {8, PortProblem::NotSerial},
+    };
+    for (const auto& [portNumber, problem] : cases) {
         PosixSerialPort port;
-        EXPECT_FALSE(port.Open(portNumber)) << portNumber;
+        const PortOpening opening = port.Open(portNumber);
+        EXPECT_FALSE(opening) << portNumber;
+        EXPECT_EQ(opening.Problem(), problem) << portNumber;
         EXPECT_FALSE(port.IsOpen()) << portNumber;
         EXPECT_TRUE(port.DevicePath().empty()) << portNumber;
     }
     EXPECT_EQ(FileBytes(directory.Path() + "/COM5"), content);
+}
+
+TEST_F(PortDirectoryTest, AHeldOrForbiddenTerminalSaysSo) {
+    PseudoTerminal pty;
+    PosixSerialPort holder;
+    ASSERT_TRUE(holder.OpenPath(pty.SlaveName()));
+    PosixSerialPort second;
+    EXPECT_EQ(second.OpenPath(pty.SlaveName()).Problem(), PortProblem::InUse);
+    holder.Close();
+
+    if (geteuid() == 0) return;  // root may use any device
+    ASSERT_EQ(chmod(pty.SlaveName().c_str(), 0), 0);
+    EXPECT_EQ(second.OpenPath(pty.SlaveName()).Problem(), PortProblem::NoPermission);
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 
 namespace torva::testing {
 
-bool LoopbackPort::Open(int portNumber) {
+PortOpening LoopbackPort::Open(int portNumber) {
     openedPorts.push_back(portNumber);
     open_ = presentPorts.count(portNumber) > 0;
-    if (open_) openedPort = portNumber;
-    return open_;
+    if (!open_) return PortOpening::Failed(PortProblem::Absent);
+    openedPort = portNumber;
+    return PortOpening::Opened();
 }
 
 bool LoopbackPort::SetSpeed(int bitsPerSecond) {

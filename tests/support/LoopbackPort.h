@@ -22,7 +22,7 @@ public:
     // With no adapter behind it: what arrives is only what a test schedules.
     explicit LoopbackPort(VirtualClock& clock) : adapter_(nullptr), clock_(clock) {}
 
-    bool Open(int portNumber) override;
+    PortOpening Open(int portNumber) override;
     void Close() override { open_ = false; }
     bool IsOpen() const override { return open_; }
     bool Configure() override { return open_ && !failConfigure; }
