@@ -23,5 +23,10 @@ TEST(EscapedBytes, EveryByteThatIsNotPlainPrintableIsEscaped) {
     for (const Case& c : cases) EXPECT_EQ(EscapeBytes(c.bytes), c.logged) << c.logged;
 }
 
+TEST(EscapedBytes, KeptLineBreaksAreTheOnlyControlsLeft) {
+    EXPECT_EQ(EscapeBytes(std::string("a\r\n\x1B[2J\tb\\\x9B\0", 12), LineBreaks::Kept),
+              "a\r\n\\x1B[2J\\x09b\\\\\\x9B\\x00");
+}
+
 }  // namespace
 }  // namespace torva
