@@ -1,9 +1,11 @@
 #include "cli/AdapterConnection.h"
 
 #include <array>
+#include <cerrno>
 
 #include "cli/CliFailure.h"
-#include "cli/PortProblem.h"
+#include "cli/PortRefusal.h"
+#include "cli/ReportedOutput.h"
 #include "cli/TraceFile.h"
 #include "settings/ReadAllSettings.h"
 #include "shell/StartUp.h"
@@ -13,19 +15,22 @@ namespace torva::cli {
 AdapterConnection::AdapterConnection(ConnectionOptions options)
     : options_(std::move(options)),
       traceFile_(OpenTraceFile(options_.traceFile)),
-      tracer_(traceFile_ == nullptr ? nullptr
-                                    : std::make_unique<TracingSerialPort>(device_, [file = traceFile_](std::string_view line) {
-                                          std::fwrite(line.data(), 1, line.size(), file);
-                                          std::fputc('\n', file);
-                                          // Line by line: a trace must survive whatever ends the program.
-                                          std::fflush(file);
-                                      })),
-      session_(tracer_ ? static_cast<SerialPort&>(*tracer_) : device_, clock_) {}
+      tracer_(traceFile_ == nullptr
+                  ? nullptr
+                  : std::make_unique<TracingSerialPort>(
+                        answers_, [file = traceFile_, path = options_.traceFile](std::string_view line) {
+                            // Line by line: a trace must survive whatever ends the program.
+                            const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+                                                 std::fputc('\n', file) != EOF && std::fflush(file) == 0;
+                            if (!written) NoteTraceWriteFailed(path, errno);
+                        })),
+      session_(tracer_ ? static_cast<SerialPort&>(*tracer_) : answers_, clock_) {}
 
 AdapterConnection::~AdapterConnection() {
     session_.Serial().ClosePort();
     tracer_.reset();
-    if (traceFile_ != nullptr && traceFile_ != stderr) std::fclose(traceFile_);
+    if (traceFile_ != nullptr && traceFile_ != stderr && std::fclose(traceFile_) != 0)
+        NoteTraceWriteFailed(options_.traceFile, errno);
 }
 
 void AdapterConnection::Connect() {
@@ -34,8 +39,9 @@ void AdapterConnection::Connect() {
     LinkState& link = session_.State();
     if (tracer_) tracer_->Note("open " + port.name + " (" + port.devicePath + ")");
     // Opened by path, so a device given directly and a COM name are one case.
-    if (!device_.OpenPath(port.devicePath))
-        throw CliFailure(kPortUnavailable, "cannot open port " + port.name + ": " + WhyPortNotOpened(port.devicePath));
+    if (const PortOpening opening = device_.OpenPath(port.devicePath); !opening)
+        throw CliFailure(kPortUnavailable,
+                         "cannot open port " + port.name + ": " + DescribePortRefusal(opening, port.devicePath));
     if (!serial.ConfigurePort())
         throw CliFailure(kPortUnavailable, "cannot configure port " + port.name + " as a serial line");
 
@@ -50,7 +56,12 @@ void AdapterConnection::Connect() {
         serial.ClosePort();
         const std::string speeds =
             options_.speed != 0 ? "at " + std::to_string(options_.speed) + " bit/s" : "at any speed from 230400 to 9600 bit/s";
-        throw CliFailure(kNoAdapter, "no adapter answered on " + port.name + " " + speeds);
+        // Speed by speed what came back, so that a wrong speed, a wrong
+        // device and an adapter that answers oddly can be told apart.
+        std::string heard;
+        for (const SpeedAnswers::Heard& h : answers_.BySpeed())
+            heard += "\n  " + std::to_string(h.speed) + " bit/s: " + DescribeHeard(h.bytes);
+        throw CliFailure(kNoAdapter, "no adapter answered on " + port.name + " " + speeds + heard);
     }
     updateIncomplete_ = link.DeviceMode == LinkState::UpdateIncomplete;
 }

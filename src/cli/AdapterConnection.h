@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/PortChoice.h"
+#include "cli/SpeedAnswers.h"
 #include "serial/PlatformSerialPort.h"
 #include "serial/TracingSerialPort.h"
 #include "session/Session.h"
@@ -53,6 +54,7 @@ private:
     ConnectionOptions options_;
     std::FILE* traceFile_ = nullptr;
     PlatformSerialPort device_;
+    SpeedAnswers answers_{device_};
     std::unique_ptr<TracingSerialPort> tracer_;
     SystemClock clock_;
     Session session_;

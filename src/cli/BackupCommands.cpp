@@ -4,6 +4,7 @@
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/Confirmation.h"
+#include "common/EscapedBytes.h"
 
 namespace torva::cli {
 
@@ -35,8 +36,8 @@ RestorePlan PlanRestore(const LoadedBackup& backup, const DeviceSettings& curren
 
 void PrintDifferences(const RestorePlan& plan, const DeviceSettings& current, bool raw) {
     for (const SettingDefinition* s : plan.differing) {
-        const std::string before = raw ? s->rawText(current) : FormatValue(s->read(current));
-        const std::string after = raw ? s->rawText(plan.wanted) : FormatValue(s->read(plan.wanted));
+        const std::string before = EscapeBytes(raw ? s->rawText(current) : FormatValue(s->read(current)));
+        const std::string after = EscapeBytes(raw ? s->rawText(plan.wanted) : FormatValue(s->read(plan.wanted)));
         std::cout << s->name << ": " << before << " -> " << after << '\n';
     }
 }
@@ -48,7 +49,8 @@ bool AcceptProduct(const LoadedBackup& backup, const std::string& file, const De
     // The backup keeps the adapter's text as UTF-8.
     const std::string product = Latin1ToUtf8(current.InfoText[4]);
     if (backup.product == product) return true;
-    Warn("backup " + file + " comes from a '" + backup.product + "', this adapter is a '" + product + "'");
+    Warn("backup " + file + " comes from a '" + EscapeBytes(backup.product) + "', this adapter is a '" +
+         EscapeBytes(product) + "'");
     if (!ask) return true;
     RequireConsent(assumeYes, "restoring a backup of another product");
     return Confirm(assumeYes, "Restore it all the same?");
@@ -77,6 +79,17 @@ int RunRestore(const GlobalOptions& options, const std::string& file, bool dryRu
         return kDone;
     }
     const RestorePlan plan = PlanRestore(backup, current);
+    if (options.json && dryRun) {
+        // What a restore would change, marked as not done.
+        Json document = ChangesAsJson(plan.differing, current, plan.wanted, {});
+        document["dry-run"] = true;
+        std::cout << document.dump(2) << '\n';
+        return kDone;
+    }
+    if (options.json) {
+        SendPlanAsJson(connection.Exchange(), PlanCommands(plan.differing, plan.wanted), current, plan.wanted);
+        return kDone;
+    }
     PrintDifferences(plan, current, false);
     if (plan.differing.empty()) std::cout << "the adapter already holds the settings of " << file << '\n';
     if (dryRun || plan.differing.empty()) return kDone;

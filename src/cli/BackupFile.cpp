@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <sstream>
 
 #include "cli/CliFailure.h"
+#include "cli/StrictJson.h"
+#include "common/EscapedBytes.h"
 
 namespace torva::cli {
 
@@ -41,6 +44,12 @@ std::string TextMember(const Json& object, const char* name) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// A value quoted in a message stays short enough to read.
+std::string Excerpt(const std::string& text) {
+    constexpr std::size_t kMaxQuoted = 60;
+    return text.size() <= kMaxQuoted ? text : text.substr(0, kMaxQuoted) + "...";
+}
+
 }  // namespace
 
 Json MakeBackup(const DeviceSettings& settings) {
@@ -68,17 +77,20 @@ LoadedBackup ReadBackup(const std::string& path) {
 
     Json document;
     try {
-        document = Json::parse(text.str());
-    } catch (const Json::parse_error& error) {
-        throw BadFile(path, std::string("not JSON (") + error.what() + ")");
+        document = ParseStrictJson(text.str());
+    } catch (const JsonRefused& refused) {
+        throw BadFile(path, refused.what());
     }
     if (!document.is_object()) throw BadFile(path, "not a settings backup (no JSON object)");
     const auto version = document.find("format-version");
     if (version == document.end()) throw BadFile(path, "lacks its format version");
-    if (!version->is_number_integer() || version->get<long>() < 1) throw BadFile(path, "its format version is not a whole number from 1");
-    if (version->get<long>() > kBackupFormatVersion)
-        throw BadFile(path, "its format version " + std::to_string(version->get<long>()) +
-                                " is newer than this torvactl reads (" + std::to_string(kBackupFormatVersion) + ")");
+    // Signed and unsigned apart: a huge unsigned number must not wrap round.
+    const bool wholeFromOne = version->is_number_unsigned() ? version->get<std::uint64_t>() >= 1
+                              : version->is_number_integer() && version->get<std::int64_t>() >= 1;
+    if (!wholeFromOne) throw BadFile(path, "its format version is not a whole number from 1");
+    if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kBackupFormatVersion))
+        throw BadFile(path, "its format version " + version->dump() + " is newer than this torvactl reads (" +
+                                std::to_string(kBackupFormatVersion) + ")");
     const auto settings = document.find("settings");
     if (settings == document.end() || !settings->is_object()) throw BadFile(path, "lacks its settings");
 
@@ -90,11 +102,15 @@ LoadedBackup ReadBackup(const std::string& path) {
     backup.time = TextMember(document, "time");
     for (const auto& [name, value] : settings->items()) {
         const SettingDefinition* setting = FindSetting(name);
-        if (setting == nullptr) throw BadFile(path, "unknown setting " + name);
+        if (setting == nullptr) throw BadFile(path, "unknown setting " + EscapeBytes(name));
+        // Checked as escaped: a text that needs escaping is no setting's
+        // value either way, and the message then shows it harmlessly.
+        const Json checked = value.is_string() ? Json(EscapeBytes(value.get<std::string>())) : value;
         std::string error;
-        const auto parsed = FromJson(value);
+        const auto parsed = FromJson(checked);
+        if (!parsed && value.is_number_integer()) throw BadFile(path, name + ": " + value.dump() + " is out of range");
         if (!parsed || !CheckValue(*setting, *parsed, error))
-            throw BadFile(path, error.empty() ? name + ": " + value.dump() + " is of the wrong type" : error);
+            throw BadFile(path, error.empty() ? name + ": " + Excerpt(value.dump()) + " is of the wrong type" : error);
         backup.values.push_back({setting, *parsed});
     }
     return backup;

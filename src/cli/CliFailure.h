@@ -13,6 +13,7 @@ enum ExitStatus : int {
     kPortUnavailable = 3,    // the port cannot be opened or is in use
     kNoAdapter = 4,          // nothing answered on the port
     kUpdateIncomplete = 5,   // only a firmware update can be run
+    kOutputFailed = 6,       // standard output or the trace could not be written
 };
 
 // Ends the command with its exit status; the message (one line, English,

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Confirmation.h"
 #include "cli/SettingsOutput.h"
+#include "common/EscapedBytes.h"
 #include "display/CallRecordCommands.h"
 #include "display/ChargeCommands.h"
 #include "display/ChargeTotal.h"
@@ -21,18 +22,19 @@ void PrintCharges(const DisplayData& display, bool json) {
         Json last = Json::object();
         Json accumulated = Json::object();
         for (const int port : kShownPorts) {
-            last[PortName(port)] = display.LastCharge[static_cast<std::size_t>(port)];
-            accumulated[PortName(port)] = display.TotalCharge[static_cast<std::size_t>(port)];
+            last[PortName(port)] = Latin1ToUtf8(display.LastCharge[static_cast<std::size_t>(port)]);
+            accumulated[PortName(port)] = Latin1ToUtf8(display.TotalCharge[static_cast<std::size_t>(port)]);
         }
         std::cout << Json{{"last", last}, {"accumulated", accumulated}, {"total", total}}.dump(2) << '\n';
         return;
     }
-    // Yen, as the adapter sent them.
+    // Yen, as the adapter sent them, but never a terminal's control sequence.
     for (const int port : kShownPorts)
-        std::cout << PortName(port) << ".last = " << display.LastCharge[static_cast<std::size_t>(port)] << '\n';
-    for (const int port : kShownPorts)
-        std::cout << PortName(port) << ".accumulated = " << display.TotalCharge[static_cast<std::size_t>(port)]
+        std::cout << PortName(port) << ".last = " << EscapeBytes(display.LastCharge[static_cast<std::size_t>(port)])
                   << '\n';
+    for (const int port : kShownPorts)
+        std::cout << PortName(port) << ".accumulated = "
+                  << EscapeBytes(display.TotalCharge[static_cast<std::size_t>(port)]) << '\n';
     std::cout << "total = " << total << '\n';
 }
 
@@ -60,8 +62,12 @@ int RunCharges(const GlobalOptions& options, bool clear) {
             throw CliFailure(kAdapterRefused, "the charges were cleared, but the adapter did not answer reading them again");
         std::string done;
         for (const int port : cleared) done += std::string(done.empty() ? "" : ", ") + PortName(port);
-        throw CliFailure(kAdapterRefused, "the adapter refused clearing the charges; cleared: " +
-                                              (done.empty() ? std::string("none") : done));
+        if (done.empty()) done = "none";
+        const int spoiled = kChargeClearingOrder[cleared.size()];
+        if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
+            throw CliFailure(kAdapterRefused, "the adapter refused clearing the charges; cleared: " + done);
+        throw CliFailure(kAdapterRefused, "no clear answer to " + ClearChargeCommand(spoiled) + "; cleared: " + done +
+                                              "; outcome unknown: " + PortName(spoiled));
     }
     PrintCharges(display, options.json);
     return kDone;
@@ -82,14 +88,18 @@ int RunRecords(const GlobalOptions& options, bool clear) {
             return kDone;
         }
         bool erased = false;
-        if (!ClearCallRecords(connection.GetSession(), display, [&erased] { erased = true; }))
-            throw CliFailure(kAdapterRefused, erased ? "the records were erased, but the adapter did not answer reading them again"
-                                                     : "the adapter refused erasing the records (AT%Z)");
+        if (!ClearCallRecords(connection.GetSession(), display, [&erased] { erased = true; })) {
+            if (erased)
+                throw CliFailure(kAdapterRefused, "the records were erased, but the adapter did not answer reading them again");
+            if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
+                throw CliFailure(kAdapterRefused, "the adapter refused erasing the records (AT%Z)");
+            throw CliFailure(kAdapterRefused, "no clear answer to erasing the records (AT%Z); outcome unknown");
+        }
     }
     if (options.json) {
         std::cout << Json{{"records", Latin1ToUtf8(display.CallLogText)}}.dump(2) << '\n';
     } else {
-        std::cout << display.CallLogText;
+        std::cout << EscapeBytes(display.CallLogText, LineBreaks::Kept);
         if (!display.CallLogText.empty() && display.CallLogText.back() != '\n') std::cout << '\n';
     }
     return kDone;

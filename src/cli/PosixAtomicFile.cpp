@@ -20,11 +20,21 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
         if (!target.empty()) path_ = target.string();
     }
     struct stat status {};
-    if (stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    const bool replacing = stat(path_.c_str(), &status) == 0;
+    if (replacing && !S_ISREG(status.st_mode))
         throw CliFailure(kBadUsage, "cannot write " + path_ + ": not a regular file");
     temporary_ = path_ + ".new" + std::to_string(getpid());
-    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // A backup holds phone numbers: private unless the file it replaces
+    // was made readable on purpose, whose mode it keeps.
+    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd_ < 0) throw CliFailure(kBadUsage, "cannot write " + path_ + ": " + std::strerror(errno));
+    if (replacing && fchmod(fd_, status.st_mode & 07777) != 0) {
+        const std::string why = std::strerror(errno);
+        close(fd_);
+        fd_ = -1;
+        unlink(temporary_.c_str());
+        throw CliFailure(kBadUsage, "cannot write " + path_ + " with the mode it has: " + why);
+    }
 }
 
 AtomicFile::~AtomicFile() {

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/SettingCatalogue.h"
 #include "cli/SettingsOutput.h"
+#include "common/EscapedBytes.h"
 #include "exchange/AnswerValue.h"
 #include "settings/ReadAllSettings.h"
 
@@ -67,13 +68,13 @@ int RunProbe(const GlobalOptions& options) {
         std::cout << out.dump(2) << '\n';
     } else {
         std::cout << "port = " << connection.Port().name << '\n'
-                  << "device = " << device << '\n'
+                  << "device = " << EscapeBytes(device) << '\n'
                   << "speed = " << connection.Speed() << '\n'
                   << "echo = " << (link.EchoOn ? "on" : "off") << '\n'
                   << "result-codes = " << codes << '\n'
-                  << "version = " << version << '\n'
+                  << "version = " << EscapeBytes(version) << '\n'
                   << "firmware = " << FirmwareText(firmware) << '\n'
-                  << "product = " << product << '\n'
+                  << "product = " << EscapeBytes(product) << '\n'
                   << "mode = " << mode << '\n';
     }
     return kDone;

@@ -44,7 +44,9 @@ int RunReset(const GlobalOptions& options) {
     switch (RunFactoryReset(connection.GetSession(), connection.Settings(), messages)) {
     case FactoryResetResult::Done: break;
     case FactoryResetResult::CommandRefused:
-        throw CliFailure(kAdapterRefused, "the adapter refused the factory reset AT&F; nothing was reset");
+        if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
+            throw CliFailure(kAdapterRefused, "the adapter refused the factory reset AT&F; nothing was reset");
+        throw CliFailure(kAdapterRefused, "no clear answer to the factory reset AT&F; outcome unknown");
     case FactoryResetResult::HandshakeFailed:
         throw CliFailure(kAdapterRefused, "the adapter accepted AT&F but did not answer the handshake after it");
     case FactoryResetResult::ReadFailed:
@@ -61,8 +63,11 @@ int RunSave(const GlobalOptions& options) {
     // The exit of the utility with its save question answered Yes.
     AnsweringMessages messages(MessageAnswer::Yes);
     HandleCloseRequest(connection.GetSession(), messages);
-    if (messages.errorsShown != 0)
-        throw CliFailure(kAdapterRefused, "the adapter refused AT$S; its non-volatile memory keeps what it had");
+    if (messages.errorsShown != 0) {
+        if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
+            throw CliFailure(kAdapterRefused, "the adapter refused AT$S; its non-volatile memory keeps what it had");
+        throw CliFailure(kAdapterRefused, "no clear answer to AT$S; outcome unknown");
+    }
     std::cout << "sent AT$S\n";
     return kDone;
 }

@@ -41,7 +41,12 @@ int RunSet(const GlobalOptions& options, const std::vector<std::string>& texts) 
 
     std::vector<const SettingDefinition*> named;
     for (const Assignment& a : assignments) named.push_back(a.setting);
-    SendPlan(connection.Exchange(), PlanCommands(named, wanted));
+    const std::vector<PlannedCommand> plan = PlanCommands(named, wanted);
+    if (options.json) {
+        SendPlanAsJson(connection.Exchange(), plan, connection.Settings(), wanted);
+    } else {
+        SendPlan(connection.Exchange(), plan);
+    }
     return kDone;
 }
 

@@ -4,10 +4,15 @@
 #include <iostream>
 
 #include "cli/CliFailure.h"
+#include "cli/ReportedOutput.h"
 
 namespace torva::cli {
 
 namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string text;
@@ -59,26 +64,83 @@ std::vector<PlannedCommand> PlanCommands(const std::vector<const SettingDefiniti
     return plan;
 }
 
-void SendPlan(CommandExchange& exchange, const std::vector<PlannedCommand>& plan) {
+namespace {
+
+// With sent given, the acknowledged commands are kept there instead of printed.
+void SendPlanKeeping(CommandExchange& exchange, const std::vector<PlannedCommand>& plan, std::vector<std::string>* sent) {
     std::vector<std::string> applied;
+    // Stopped before the i-th command, or at it when its outcome is unknown;
+    // a setting sent in two commands counts as applied only when both went
+    // through.
+    const auto stopAt = [&](std::size_t i, bool outcomeUnknown, ExitStatus status, const std::string& why) {
+        std::vector<std::string> unknown;
+        std::vector<std::string> notApplied;
+        for (std::size_t j = i; j < plan.size(); ++j)
+            for (const std::string& name : plan[j].names) {
+                auto& list = j == i && outcomeUnknown ? unknown : notApplied;
+                if (!Contains(unknown, name) && !Contains(notApplied, name)) list.push_back(name);
+            }
+        std::erase_if(applied, [&](const std::string& name) { return Contains(unknown, name) || Contains(notApplied, name); });
+        return CliFailure(status, why + "; applied: " + JoinNames(applied) +
+                                      (outcomeUnknown ? "; outcome unknown: " + JoinNames(unknown) : std::string()) +
+                                      "; not applied: " + JoinNames(notApplied));
+    };
     for (std::size_t i = 0; i < plan.size(); ++i) {
+        // What was sent must be reported: nothing more goes out once the
+        // report can no longer be written.
+        if (const auto failed = FailedOutput()) throw stopAt(i, false, kOutputFailed, *failed);
         if (!exchange.SendCommand(plan[i].command)) {
-            std::vector<std::string> notApplied;
-            for (std::size_t j = i; j < plan.size(); ++j)
-                for (const std::string& name : plan[j].names)
-                    if (std::find(notApplied.begin(), notApplied.end(), name) == notApplied.end())
-                        notApplied.push_back(name);
-            // A setting sent in two commands counts as applied only when both went through.
-            std::erase_if(applied, [&](const std::string& name) {
-                return std::find(notApplied.begin(), notApplied.end(), name) != notApplied.end();
-            });
-            throw CliFailure(kAdapterRefused, "the adapter refused " + plan[i].command + "; applied: " +
-                                                  JoinNames(applied) + "; not applied: " + JoinNames(notApplied));
+            if (exchange.LastOutcome() == CommandOutcome::Refused)
+                throw stopAt(i, false, kAdapterRefused, "the adapter refused " + plan[i].command);
+            throw stopAt(i, true, kAdapterRefused, "no clear answer to " + plan[i].command);
         }
-        std::cout << "sent " << plan[i].command << '\n' << std::flush;
         for (const std::string& name : plan[i].names)
-            if (std::find(applied.begin(), applied.end(), name) == applied.end()) applied.push_back(name);
+            if (!Contains(applied, name)) applied.push_back(name);
+        if (sent != nullptr) {
+            sent->push_back(plan[i].command);
+        } else {
+            std::cout << "sent " << plan[i].command << '\n';
+        }
     }
+    if (const auto failed = FailedOutput()) throw stopAt(plan.size(), false, kOutputFailed, *failed);
+}
+
+}  // namespace
+
+void SendPlan(CommandExchange& exchange, const std::vector<PlannedCommand>& plan) {
+    SendPlanKeeping(exchange, plan, nullptr);
+}
+
+Json ChangesAsJson(const std::vector<const SettingDefinition*>& changed, const DeviceSettings& before,
+                   const DeviceSettings& after, const std::vector<std::string>& sent) {
+    Json values = Json::object();
+    for (const SettingDefinition* s : changed)
+        values[s->name] = {{"from", ToJson(s->read(before))}, {"to", ToJson(s->read(after))}};
+    Json commands = Json::array();
+    // As sent; a byte no setting allows shows as a JSON character.
+    for (const std::string& command : sent) commands.push_back(Latin1ToUtf8(command));
+    return Json{{"changed", values}, {"sent", commands}};
+}
+
+void SendPlanAsJson(CommandExchange& exchange, const std::vector<PlannedCommand>& plan, const DeviceSettings& before,
+                    const DeviceSettings& after) {
+    std::vector<std::string> sent;
+    const auto print = [&] {
+        std::vector<const SettingDefinition*> changed;
+        for (const SettingDefinition* s : DifferingSettings(before, after)) {
+            const bool pending = std::any_of(plan.begin() + static_cast<long>(sent.size()), plan.end(),
+                                             [&](const PlannedCommand& c) { return Contains(c.names, s->name); });
+            if (!pending) changed.push_back(s);
+        }
+        std::cout << ChangesAsJson(changed, before, after, sent).dump(2) << '\n';
+    };
+    try {
+        SendPlanKeeping(exchange, plan, &sent);
+    } catch (const CliFailure&) {
+        print();
+        throw;
+    }
+    print();
 }
 
 std::vector<const SettingDefinition*> DifferingSettings(const DeviceSettings& before, const DeviceSettings& after) {

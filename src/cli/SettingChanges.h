@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/SettingCatalogue.h"
+#include "cli/SettingsOutput.h"
 #include "exchange/CommandExchange.h"
 #include "settings/DeviceSettings.h"
 
@@ -36,9 +37,24 @@ std::vector<PlannedCommand> PlanCommands(const std::vector<const SettingDefiniti
                                          const DeviceSettings& wanted);
 
 // Sends the plan, printing each acknowledged command. At the first one the
-// adapter does not acknowledge it stops with kAdapterRefused, saying which
-// settings were applied and which were not.
+// adapter does not acknowledge it stops with kAdapterRefused, and before the
+// next command once standard output or the trace cannot be written with
+// kOutputFailed, saying which settings were applied and which were not, and
+// whose outcome is unknown when the adapter's answer left it open.
 void SendPlan(CommandExchange& exchange, const std::vector<PlannedCommand>& plan);
+
+// What a set or restore changed and sent, as one JSON document:
+//   { "changed": { "tel1.class": { "from": "phone", "to": "fax" } },
+//     "sent": [ "AT$A1=1" ] }
+Json ChangesAsJson(const std::vector<const SettingDefinition*>& changed, const DeviceSettings& before,
+                   const DeviceSettings& after, const std::vector<std::string>& sent);
+
+// SendPlan for --json: prints, once at the end and also after a failure,
+// ChangesAsJson of what went through. A setting counts as changed once
+// every command that carries it was acknowledged and its value differs
+// between before and after.
+void SendPlanAsJson(CommandExchange& exchange, const std::vector<PlannedCommand>& plan, const DeviceSettings& before,
+                    const DeviceSettings& after);
 
 // The settings whose value differs between two records, in catalogue order.
 std::vector<const SettingDefinition*> DifferingSettings(const DeviceSettings& before, const DeviceSettings& after);

@@ -1,5 +1,8 @@
 #include "cli/SettingsOutput.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "cli/CliFailure.h"
 
 namespace torva::cli {
@@ -19,21 +22,31 @@ std::string Latin1ToUtf8(const std::string& bytes) {
 }
 
 Json ToJson(const SettingValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    // A digit text comes from the adapter and may hold any byte.
+    if (const auto* text = std::get_if<std::string>(&value)) return Latin1ToUtf8(*text);
     if (const auto* flag = std::get_if<bool>(&value)) return *flag;
     return std::get<long>(value);
 }
 
 Json RawToJson(const SettingDefinition& setting, const DeviceSettings& settings) {
     const std::string raw = setting.rawText(settings);
-    if (setting.kind == SettingKind::Digits || raw.find('/') != std::string::npos) return raw;
+    if (setting.kind == SettingKind::Digits || raw.find('/') != std::string::npos) return Latin1ToUtf8(raw);
     return std::stol(raw);
 }
 
 std::optional<SettingValue> FromJson(const Json& value) {
     if (value.is_string()) return SettingValue(value.get<std::string>());
     if (value.is_boolean()) return SettingValue(value.get<bool>());
-    if (value.is_number_integer()) return SettingValue(value.get<long>());
+    // Compared as the JSON number it is, so that none wraps round.
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<long>::max()))
+            return SettingValue(static_cast<long>(number));
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<long>::min() && number <= std::numeric_limits<long>::max())
+            return SettingValue(static_cast<long>(number));
+    }
     return std::nullopt;
 }
 

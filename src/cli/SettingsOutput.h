@@ -16,13 +16,14 @@ using Json = nlohmann::ordered_json;
 // ASCII becomes the character of that number.
 std::string Latin1ToUtf8(const std::string& bytes);
 
-// A value for a JSON document: words and digit texts as strings, switches
-// as booleans, numbers as numbers.
+// A value for a JSON document: words and digit texts as strings (bytes
+// above ASCII as by Latin1ToUtf8), switches as booleans, numbers as numbers.
 Json ToJson(const SettingValue& value);
 // The adapter's own numbers: a number where the setting is one field, a
 // text where it is a digit text or a pair ("1/0").
 Json RawToJson(const SettingDefinition& setting, const DeviceSettings& settings);
-// A JSON value as a setting's value; nothing when its JSON type is wrong.
+// A JSON value as a setting's value; nothing when its JSON type is wrong
+// or it is a whole number too large for one.
 std::optional<SettingValue> FromJson(const Json& value);
 
 // The settings named on the command line (names or groups), each once, in

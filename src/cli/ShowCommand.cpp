@@ -5,6 +5,7 @@
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/SettingsOutput.h"
+#include "common/EscapedBytes.h"
 
 namespace torva::cli {
 
@@ -77,7 +78,9 @@ int RunShow(const GlobalOptions& options, const std::vector<std::string>& names,
         if (options.json) {
             out[s->name] = raw ? RawToJson(*s, settings) : ToJson(s->read(settings));
         } else {
-            std::cout << s->name << " = " << (raw ? s->rawText(settings) : FormatValue(s->read(settings))) << '\n';
+            // The adapter's bytes, never a terminal's control sequence.
+            std::cout << s->name << " = " << EscapeBytes(raw ? s->rawText(settings) : FormatValue(s->read(settings)))
+                      << '\n';
         }
     }
     if (options.json) std::cout << out.dump(2) << '\n';

@@ -1,5 +1,6 @@
 // torvactl: the adapter's settings, charges and records from the command line.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
+#include "cli/ReportedOutput.h"
 
 using namespace torva::cli;
 
@@ -21,11 +23,17 @@ constexpr const char* kDescription =
 constexpr const char* kFooter =
     "Exit status: 0 done; 1 the adapter refused or did not answer a command; 2 wrong usage, a bad value "
     "or file (nothing sent); 3 the port cannot be opened or is in use; 4 no adapter found; 5 the "
-    "adapter's firmware update is incomplete (only a firmware update can be run).";
+    "adapter's firmware update is incomplete (only a firmware update can be run); 6 the output or the trace "
+    "could not be written.";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader that goes away (torvactl ... | head -1) makes a failed write,
+    // reported as such, not the silent end of a command half done.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     CLI::App app(kDescription, "torvactl");
     app.footer(kFooter);
     app.require_subcommand(1);
@@ -118,6 +126,15 @@ int main(int argc, char** argv) {
         std::cout.flush();
         std::cerr << "torvactl: " << failure.what() << '\n';
         return failure.Status();
+    } catch (const std::exception& unexpected) {
+        // Caught so that every file in the making is removed on the way out.
+        std::cout.flush();
+        std::cerr << "torvactl: " << unexpected.what() << '\n';
+        return kAdapterRefused;
+    }
+    if (const auto failed = FailedOutput()) {
+        std::cerr << "torvactl: " << *failed << '\n';
+        return kOutputFailed;
     }
     return status;
 }

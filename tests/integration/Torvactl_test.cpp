@@ -1,7 +1,10 @@
 // torvactl as a whole program against torva-emulator on a pseudo-terminal:
 // what it prints, its exit status, and what reached the adapter's wire.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -131,12 +134,27 @@ TEST(TorvactlProbe, FindsTheAdapterInEveryAnswerFormAndSpeed) {
     }
 }
 
-TEST(TorvactlProbe, AnAdapterAtAnotherSpeedIsNotFound) {
-    Torvactl ctl({"--speed", "9600"});
-    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
-    const ProcessResult result = ctl.Run({"--speed", "115200", "probe"});
-    EXPECT_EQ(result.exitStatus, 4);
-    EXPECT_NE(result.err.find("no adapter answered on COM1 at 115200 bit/s"), std::string::npos) << result.err;
+// Without an adapter, what came back at each speed tells a wrong speed or
+// device from an adapter that answers oddly.
+TEST(TorvactlProbe, WithoutAnAdapterItSaysWhatCameBack) {
+    struct Case {
+        std::vector<std::string> emulatorFlags;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {{"--speed", "9600"}, ": nothing came back\n"},
+        {{"--unframed-error-on", "ATI3"}, " bytes that make no answer (another speed, or another device on the line)\n"},
+        {{"--error-on", "ATI3"}, ": an answer it could not use: \"ATI3\\r\\r\\nERROR\\r\\n"},
+    };
+    for (const Case& c : cases) {
+        Torvactl ctl(c.emulatorFlags);
+        ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+        const ProcessResult result = ctl.Run({"--speed", "115200", "probe"});
+        EXPECT_EQ(result.exitStatus, 4);
+        EXPECT_NE(result.err.find("no adapter answered on COM1 at 115200 bit/s\n  115200 bit/s"), std::string::npos)
+            << result.err;
+        EXPECT_NE(result.err.find(c.heard), std::string::npos) << result.err;
+    }
 }
 
 TEST(TorvactlPort, APortInUseIsRefusedAtOnce) {
@@ -148,7 +166,10 @@ TEST(TorvactlPort, APortInUseIsRefusedAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     const ProcessResult result = ctl.Run({"show"});
     EXPECT_EQ(result.exitStatus, 3);
-    EXPECT_NE(result.err.find("in use by another program"), std::string::npos) << result.err;
+    // The holder is this test, by its lock.
+    EXPECT_NE(result.err.find("is in use by torva_integrati (process " + std::to_string(getpid()) + ")"),
+              std::string::npos)
+        << result.err;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_TRUE(ctl.CommandsHeard().empty());
 }
@@ -168,6 +189,9 @@ TEST(TorvactlPort, PortNamesAndDevicePaths) {
     const ProcessResult notADevice = ctl.Run({"--port", ctl.Path("COMPORT.DAT"), "probe"});
     EXPECT_EQ(notADevice.exitStatus, 3);
     EXPECT_NE(notADevice.err.find("not a serial device"), std::string::npos) << notADevice.err;
+    const ProcessResult null = ctl.Run({"--port", "/dev/null", "probe"});
+    EXPECT_EQ(null.exitStatus, 3);
+    EXPECT_NE(null.err.find("/dev/null is not a serial device"), std::string::npos) << null.err;
     EXPECT_EQ(ctl.Run({"--port", "COM12", "probe"}).exitStatus, 2);
     EXPECT_EQ(ctl.Run({"--speed", "4800", "probe"}).exitStatus, 2);
 }
@@ -317,6 +341,23 @@ TEST(TorvactlSet, SendsExactlyTheScreensCommandsInTheirOrder) {
     EXPECT_EQ(shown.at("speed-dial.tel2.05.subaddress"), "77");
 }
 
+TEST(TorvactlSet, JsonTellsWhatWasSentAndChangedEvenAfterAFailure) {
+    Torvactl ctl({"--error-on", "AT$N9=5"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    const ProcessResult done = ctl.Run({"--json", "set", "tel1.class=fax", "tel2.class=fax"});
+    ASSERT_EQ(done.exitStatus, 0) << done.err;
+    // tel2.class was fax already: sent, but not changed.
+    EXPECT_EQ(nlohmann::json::parse(done.out),
+              nlohmann::json::parse(R"({"changed": {"tel1.class": {"from": "phone", "to": "fax"}},
+                                       "sent": ["AT$A1=1", "AT$B1=1"]})"));
+
+    const ProcessResult failed = ctl.Run({"--json", "set", "tel1.class=none", "data.idle-minutes=5"});
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_EQ(nlohmann::json::parse(failed.out),
+              nlohmann::json::parse(R"({"changed": {"tel1.class": {"from": "fax", "to": "none"}},
+                                       "sent": ["AT$A1=2"]})"));
+}
+
 TEST(TorvactlRestore, BringsBackTheBackedUpValues) {
     Torvactl ctl;
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
@@ -335,6 +376,10 @@ TEST(TorvactlRestore, BringsBackTheBackedUpValues) {
                        "data.idle-minutes: 3 -> 10\n");
     EXPECT_EQ(ctl.ChangesHeard().size(), setCommands);
     EXPECT_EQ(ctl.Run({"diff", "before.json"}).out, dry.out);
+    const nlohmann::json dryJson = nlohmann::json::parse(ctl.Run({"--json", "restore", "--dry-run", "before.json"}).out);
+    EXPECT_EQ(dryJson.at("changed").at("tel2.class"), (nlohmann::json{{"from", "none"}, {"to", "fax"}}));
+    EXPECT_EQ(dryJson.at("sent"), nlohmann::json::array());
+    EXPECT_EQ(dryJson.at("dry-run"), true);
 
     const ProcessResult restore = ctl.Run({"restore", "before.json"});
     EXPECT_EQ(restore.exitStatus, 0) << restore.err;
@@ -358,6 +403,66 @@ TEST(TorvactlRestore, AFailureStopsThereAndSaysWhatWasApplied) {
               std::string::npos)
         << result.err;
     EXPECT_EQ(ctl.ChangesHeard(), (std::vector<std::string>{"ATC01", "AT$A1=1", "AT$B1=2"}));
+}
+
+// torvactl restore FILE | head -1: the reader goes after the first line.
+TEST(TorvactlRestore, AReaderThatGoesAwayStopsItWithAReport) {
+    Torvactl ctl;
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    testing::PutFile(ctl.Path("b.json"), BackupOf({{"tel1.class", "fax"}, {"tel2.class", "none"},
+                                                   {"data.idle-minutes", 5}}));
+    const ProcessResult result = RunProcess(
+        {"/bin/bash", "-c", "\"$0\" restore b.json | head -1; exit ${PIPESTATUS[0]}", TORVACTL_PATH},
+        ctl.emulator.Directory());
+    EXPECT_EQ(result.exitStatus, 6) << result.err;
+    EXPECT_EQ(result.out, "tel1.class: phone -> fax\n");
+    EXPECT_NE(result.err.find("cannot write to standard output: Broken pipe; applied: tel1.class; not applied: "
+                              "tel2.class, data.idle-minutes"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(ctl.ChangesHeard(), std::vector<std::string>{"AT$A1=1"});
+}
+
+TEST(TorvactlTrace, AFullDiskIsAnError) {
+    Torvactl ctl;
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    const ProcessResult probe = ctl.Run({"--trace", "/dev/full", "probe"});
+    EXPECT_EQ(probe.exitStatus, 6);
+    EXPECT_NE(probe.err.find("cannot write the trace file /dev/full: No space left on device"), std::string::npos)
+        << probe.err;
+    // Nothing is set once the trace fails.
+    const ProcessResult set = ctl.Run({"--trace", "/dev/full", "set", "tel1.class=fax"});
+    EXPECT_EQ(set.exitStatus, 6);
+    EXPECT_NE(set.err.find("applied: none; not applied: tel1.class"), std::string::npos) << set.err;
+    EXPECT_TRUE(ctl.ChangesHeard().empty());
+}
+
+// The adapter carried the command out, but an information line came before
+// its OK: the message may not claim that nothing happened.
+TEST(TorvactlSpoiledAnswer, LeavesTheOutcomeUnknown) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"AT&F", {"--yes", "reset"}, "no clear answer to the factory reset AT&F; outcome unknown"},
+        {"AT%Z", {"--yes", "records", "--clear"}, "no clear answer to erasing the records (AT%Z); outcome unknown"},
+        {"AT\\C21", {"--yes", "charges", "--clear"},
+         "no clear answer to AT\\C21; cleared: tel1; outcome unknown: tel2"},
+        {"AT$S", {"save"}, "no clear answer to AT$S; outcome unknown"},
+        {"AT$B1=2", {"set", "tel1.class=fax", "tel2.class=none", "data.idle-minutes=5"},
+         "no clear answer to AT$B1=2; applied: tel1.class; outcome unknown: tel2.class; not applied: "
+         "data.idle-minutes"},
+    };
+    for (const Case& c : cases) {
+        Torvactl ctl({"--info-line-on", c.line});
+        ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+        const ProcessResult result = ctl.Run(c.args);
+        EXPECT_EQ(result.exitStatus, 1) << c.line;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(ctl.ChangesHeard().back(), c.line);
+    }
 }
 
 TEST(TorvactlRestore, AnotherProductNeedsConsent) {
@@ -398,6 +503,9 @@ TEST(TorvactlBadInput, RefusedBeforeAnythingIsSent) {
     testing::PutFile(ctl.Path("wrongtype.json"), BackupOf({{"tel1.class", "fax"}, {"tel1.reject-calls", "yes"}}));
     testing::PutFile(ctl.Path("rawwithword.json"), BackupOf({{"tel1.reject-calls", 1}}));
     testing::PutFile(ctl.Path("unknown.json"), BackupOf({{"tel3.class", "fax"}}));
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    testing::PutFile(ctl.Path("deep.json"), R"({"format-version": 1, "settings": {"tel1.class": )" + deep + "}}");
+    testing::PutFile(ctl.Path("huge.json"), R"({"format-version": 1, "settings": {"data.idle-minutes": 1e400}})");
     const std::string longAddress(33, '1');
     const std::string longSubaddress(20, '2');
 
@@ -421,6 +529,9 @@ TEST(TorvactlBadInput, RefusedBeforeAnythingIsSent) {
         {{"restore", "wrongtype.json"}, "tel1.reject-calls: needs true or false"},
         {{"restore", "rawwithword.json"}, "tel1.reject-calls: 1 is not true or false"},
         {{"diff", "unknown.json"}, "unknown setting tel3.class"},
+        {{"diff", "deep.json"}, "nested deeper than"},
+        {{"restore", "deep.json"}, "nested deeper than"},
+        {{"restore", "huge.json"}, "number overflow"},
         {{"--trace", ".", "probe"}, "cannot write the trace file ."},
         {{"backup", "."}, "cannot write .: not a regular file"},
         {{"reset"}, "reset needs confirmation: run it on a terminal or add --yes"},
@@ -499,6 +610,41 @@ TEST(TorvactlDisplay, ChargesAndRecordsAsTheScreensReadThem) {
     EXPECT_EQ(erased.exitStatus, 0) << erased.err;
     EXPECT_EQ(erased.out, "");
     EXPECT_EQ(ctl.Run({"records"}).out, "");
+}
+
+// What the adapter sends reaches a terminal as the trace shows it, never as
+// a control sequence.
+TEST(TorvactlDisplay, TerminalControlsAreEscaped) {
+    TemporaryDirectory files;
+    testing::PutFile(files.Path() + "/records.txt", "red \x1B[31m\r\nbell \a\r\n");
+    Torvactl ctl({"--last-charge", "1=\x1B]0;title\a", "--records", files.Path() + "/records.txt"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    EXPECT_EQ(ctl.Run({"records"}).out, "red \\x1B[31m\r\nbell \\x07\r\n");
+    EXPECT_NE(ctl.Run({"charges"}).out.find("tel1.last = \\x1B]0;title\\x07\n"), std::string::npos);
+}
+
+// The adapter's texts are bytes; JSON output converts those above ASCII
+// instead of failing on them.
+TEST(TorvactlDisplay, ChargeTextsAboveAsciiBecomeJsonCharacters) {
+    Torvactl ctl({"--last-charge", "1=\xA5" "10", "--total-charge", "2=\xFF"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    const ProcessResult result = ctl.Run({"--json", "charges"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const nlohmann::json charges = nlohmann::json::parse(result.out);
+    EXPECT_EQ(charges.at("last").at("tel1"), "\u00A510");
+    EXPECT_EQ(charges.at("accumulated").at("tel2"), "\u00FF");
+}
+
+TEST(TorvactlBackup, AFailedBackupLeavesNoFileBehind) {
+    Torvactl ctl({"--error-on", "ATI4"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    const auto before = std::distance(std::filesystem::directory_iterator(ctl.emulator.Directory()),
+                                      std::filesystem::directory_iterator());
+    const ProcessResult result = ctl.Run({"backup", "b.json"});
+    EXPECT_EQ(result.exitStatus, 1) << result.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ctl.emulator.Directory()),
+                            std::filesystem::directory_iterator()),
+              before);
 }
 
 }  // namespace
