@@ -44,12 +44,6 @@ std::string TextMember(const Json& object, const char* name) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-// A value quoted in a message stays short enough to read.
-std::string Excerpt(const std::string& text) {
-    constexpr std::size_t kMaxQuoted = 60;
-    return text.size() <= kMaxQuoted ? text : text.substr(0, kMaxQuoted) + "...";
-}
-
 }  // namespace
 
 Json MakeBackup(const DeviceSettings& settings) {

@@ -5,6 +5,10 @@
 
 namespace torva::cli {
 
+std::string Excerpt(const std::string& text, std::size_t maxBytes) {
+    return text.size() <= maxBytes ? text : text.substr(0, maxBytes) + "...";
+}
+
 Json ParseStrictJson(const std::string& text) {
     // The keys seen so far in each open object or array (arrays keep none).
     std::vector<std::set<std::string>> open;
@@ -31,8 +35,10 @@ Json ParseStrictJson(const std::string& text) {
     try {
         return Json::parse(text, check);
     } catch (const Json::exception& error) {
-        // Syntax errors and numbers out of range alike.
-        throw JsonRefused(std::string("not JSON (") + error.what() + ")");
+        // Syntax errors and numbers out of range alike; the library quotes
+        // the token at fault, which may be the size of the file.
+        constexpr std::size_t kMaxLibraryMessage = 200;
+        throw JsonRefused("not JSON (" + Excerpt(error.what(), kMaxLibraryMessage) + ")");
     }
 }
 

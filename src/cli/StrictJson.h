@@ -13,6 +13,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Outside text quoted in a message, cut short enough to read.
+std::string Excerpt(const std::string& text, std::size_t maxBytes = 60);
+
 // Documents nested deeper than this are not what torvactl reads.
 inline constexpr int kMaxJsonDepth = 32;
 

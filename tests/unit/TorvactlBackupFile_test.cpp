@@ -47,7 +47,8 @@ TEST(TorvactlBackupFile, HostileFilesAreRefusedWithAClearMessage) {
         {"setting twice", Backup(R"("tel1.class": "fax", "tel1.class": "phone")"),
          "the key \"tel1.class\" stands twice"},
         {"member twice", R"({"format-version": 1, "settings": {}, "settings": {}})", "the key \"settings\" stands twice"},
-        {"wrong type, long", Backup(R"("tel1.class": [)" + std::string(5000, '7') + "]"), "is of the wrong type"},
+        {"wrong type, long", Backup(R"("tel1.class": [")" + std::string(5000, '7') + R"("])"), "is of the wrong type"},
+        {"long number", Backup(R"("data.idle-minutes": )" + std::string(5000, '7')), "not JSON"},
     };
     TemporaryDirectory folder;
     for (const RefusedFile& c : cases) {
@@ -60,7 +61,7 @@ TEST(TorvactlBackupFile, HostileFilesAreRefusedWithAClearMessage) {
             const std::string message = failure.what();
             EXPECT_EQ(failure.Status(), kBadUsage) << c.what;
             EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
-            EXPECT_LT(message.size(), 200u) << c.what;
+            EXPECT_LT(message.size(), 300u) << c.what;
         }
     }
 }
