@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <new>
 
 namespace torva {
 
@@ -38,15 +37,8 @@ bool PosixUpdateFile::Open(const std::string& path) {
 }
 
 bool PosixUpdateFile::ReadWhole(std::uint64_t size, std::string& image) {
-    if (fd_ < 0 || size > image.max_size()) return false;
     // Read straight into the image: the file's bytes are held once.
-    try {
-        image.clear();
-        image.shrink_to_fit();
-        image.resize(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    if (fd_ < 0 || !MakeRoomForImage(size, image)) return false;
     std::size_t done = 0;
     while (done < image.size()) {
         const ssize_t n = read(fd_, image.data() + done, image.size() - done);

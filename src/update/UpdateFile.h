@@ -24,6 +24,10 @@ public:
     virtual bool IsOpen() const = 0;
 };
 
+// Makes image exactly size bytes long, its old bytes given back first so
+// the file's bytes are held once; false when that much cannot be had.
+bool MakeRoomForImage(std::uint64_t size, std::string& image);
+
 // The update file of the system being built for: PosixUpdateFile, or on
 // Windows a file opened for reading only through the wide Win32 calls.
 std::unique_ptr<UpdateFile> MakePlatformUpdateFile();

@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <new>
 
 #include "update/UpdateFile.h"
 #include "update/WideText.h"
@@ -44,14 +43,7 @@ public:
     }
 
     bool ReadWhole(std::uint64_t size, std::string& image) override {
-        if (handle_ == INVALID_HANDLE_VALUE || size > image.max_size()) return false;
-        try {
-            image.clear();
-            image.shrink_to_fit();
-            image.resize(static_cast<std::size_t>(size));
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
+        if (handle_ == INVALID_HANDLE_VALUE || !MakeRoomForImage(size, image)) return false;
         std::size_t done = 0;
         while (done < image.size()) {
             const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(image.size() - done, 1u << 20));
