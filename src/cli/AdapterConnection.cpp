@@ -80,8 +80,8 @@ void AdapterConnection::ConnectForCommands() {
 }
 
 void AdapterConnection::ReadSettings() {
-    if (!ReadAllSettings(session_.Exchange(), settings_))
-        throw CliFailure(kAdapterRefused, "the adapter did not answer the settings read on " + options_.port.name);
+    if (const auto failure = ReadAllSettingsOrFailure(session_.Exchange(), settings_))
+        throw CliFailure(kAdapterRefused, "the settings read on " + options_.port.name + " failed: " + failure->Describe());
 }
 
 }  // namespace torva::cli

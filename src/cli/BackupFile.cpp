@@ -103,7 +103,7 @@ LoadedBackup ReadBackup(const std::string& path) {
         std::string error;
         const auto parsed = FromJson(checked);
         if (!parsed && value.is_number_integer()) throw BadFile(path, name + ": " + value.dump() + " is out of range");
-        if (!parsed || !CheckValue(*setting, *parsed, error))
+        if (!parsed || !CheckStoredValue(*setting, *parsed, error))
             throw BadFile(path, error.empty() ? name + ": " + Excerpt(value.dump()) + " is of the wrong type" : error);
         backup.values.push_back({setting, *parsed});
     }

@@ -25,18 +25,15 @@ enum class SettingKind {
 // the adapter's own number.
 using SettingValue = std::variant<std::string, bool, long>;
 
-struct ChoiceWord {
-    std::string word;
-    int raw;                 // the adapter's number
-    float firmware = 0.0f;   // the firmware from which the value exists
-    std::string meaning;
-};
+// A word of a choice: the adapter's number it stands for, from which
+// firmware it exists, what it means.
+using ChoiceWord = ValueWord;
 
-// One setting of the adapter under a stable, documented name, bound to the
-// row of the settings screen that edits it: the row gives the field, the
-// command, the firmware gate and the screen's checks; the name adds the
-// meaning (the inverted incoming flags and call rejection read as what
-// they mean, choices as words).
+// One setting of the adapter under a stable, documented name, read off its
+// register (name, meaning, words, range, firmware gate) and bound to the
+// row of the settings screen that edits it, which sends the register's
+// command and gives the screen's checks. Inverted switches read as what
+// they mean, choices as words.
 struct SettingDefinition {
     std::string name;
     std::string screen;                 // the window whose table holds the rows
@@ -82,8 +79,12 @@ std::vector<const SettingDefinition*> SelectSettings(const std::string& nameOrGr
 std::optional<SettingValue> ParseValue(const SettingDefinition& setting, const std::string& text, std::string& error);
 
 // Whether a value exists for the setting at all and on the given firmware
-// (0: firmware not yet known); the reason in error.
+// (0: firmware not yet known); the reason in error. CheckValue binds what a
+// user gives: the screen's list, range and lengths. CheckStoredValue takes
+// what the adapter may have reported (a backup): any number the record
+// holds, a digit text of any length.
 bool CheckValue(const SettingDefinition& setting, const SettingValue& value, std::string& error);
+bool CheckStoredValue(const SettingDefinition& setting, const SettingValue& value, std::string& error);
 bool AvailableOn(const SettingDefinition& setting, const SettingValue& value, float firmware, std::string& error);
 
 // Text of a value, as "show" prints it.

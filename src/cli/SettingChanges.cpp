@@ -5,6 +5,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/ReportedOutput.h"
+#include "common/EscapedBytes.h"
 
 namespace torva::cli {
 
@@ -18,6 +19,30 @@ std::string JoinNames(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
     return text.empty() ? "none" : text;
+}
+
+bool OnlyDigits(const std::string& text, bool slashAllowed) {
+    return std::all_of(text.begin(), text.end(), [slashAllowed](char c) {
+        return (c >= '0' && c <= '9') || (slashAllowed && c == '/');
+    });
+}
+
+// A command carries only what its argument form allows, whatever the value's
+// source: the other half of a pair and a value sent along come from the
+// adapter's answer, which may hold anything. The setting that holds the
+// value is named, and nothing is sent.
+void RequireSendable(const Binding& row, const DeviceSettings& wanted, const std::vector<std::string>& names) {
+    const std::string argument = row.setting->Argument(wanted);
+    if (ArgumentFits(row.setting->form, argument)) return;
+    for (const SettingDefinition& s : SettingCatalogue()) {
+        if (std::find(s.rows.begin(), s.rows.end(), &row) == s.rows.end()) continue;
+        const std::string value = s.rawText(wanted);
+        if (!OnlyDigits(value, s.kind != SettingKind::Digits))
+            throw CliFailure(kBadUsage, s.name + " holds '" + EscapeBytes(value) +
+                                            "', which cannot be sent: only digits can; nothing sent");
+    }
+    throw CliFailure(kBadUsage, JoinNames(names) + ": the argument '" + EscapeBytes(argument) +
+                                    "' cannot be sent; nothing sent");
 }
 
 }  // namespace
@@ -60,7 +85,10 @@ std::vector<PlannedCommand> PlanCommands(const std::vector<const SettingDefiniti
         }
     }
     std::vector<PlannedCommand> plan;
-    for (std::size_t i = 0; i < rows.size(); ++i) plan.push_back({rows[i]->Command(wanted), names[i]});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        RequireSendable(*rows[i], wanted, names[i]);
+        plan.push_back({rows[i]->Command(wanted), names[i]});
+    }
     return plan;
 }
 

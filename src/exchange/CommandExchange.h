@@ -16,6 +16,16 @@ enum class CommandOutcome {
     Unknown,   // no answer, a broken one, or more than was expected
 };
 
+// Why the last transaction failed.
+enum class ExchangeFailure {
+    None,
+    NotSent,         // the command line could not be written
+    NoAnswer,        // no byte within kByteTimeoutSeconds
+    Refused,         // the adapter answered with its failure code
+    Unfinished,      // no final result code within the answer's size or time limit
+    UnexpectedForm,  // finished, but too short for a query or not a bare acknowledgement
+};
+
 // One command transaction at a time: a command line out, the answer in up to
 // its final result code, judged by the echo and result-code form the
 // handshake found.
@@ -38,15 +48,21 @@ public:
     // false it is left as it was.
     bool QueryCommand(const std::string& command, std::string& output);
     // The outcome of the last SendCommand or QueryCommand.
-    CommandOutcome LastOutcome() const { return lastOutcome_; }
+    CommandOutcome LastOutcome() const;
+
+    // Why the last of the calls above returned false; None after a success.
+    ExchangeFailure LastFailure() const { return lastFailure_; }
 
 private:
+    bool Failed(ExchangeFailure why) {
+        lastFailure_ = why;
+        return false;
+    }
     bool Transact(const std::string& commandLine, std::string& answer);
-    bool Judged(bool accepted, const std::string& answer);
 
     SerialLink& serial_;
     LinkState& state_;
-    CommandOutcome lastOutcome_ = CommandOutcome::Accepted;
+    ExchangeFailure lastFailure_ = ExchangeFailure::None;
 };
 
 }  // namespace torva

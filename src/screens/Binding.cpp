@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "screens/AddressArgument.h"
 
 namespace torva {
 
@@ -45,27 +44,18 @@ DeviceSettings& Located(const DeviceSettings& settings) { return const_cast<Devi
 
 }  // namespace
 
-std::string Binding::Argument(const DeviceSettings& settings) const {
-    DeviceSettings& s = Located(settings);
-    switch (kind) {
-    case BindingKind::DigitText: return text(s).empty() ? "#" : text(s);
-    case BindingKind::AddressPair: return BuildAddressArgument(text(s), subaddress(s));
-    default: return std::to_string(number(s));
-    }
-}
-
 void Binding::CopyFromControls(const ScreenControls& controls, DeviceSettings& s) const {
     switch (kind) {
     case BindingKind::OptionIndex:
-        if (const auto index = controls.SelectedIndex(control)) number(s) = static_cast<std::int16_t>(*index);
+        if (const auto index = controls.SelectedIndex(control)) setting->number(s) = static_cast<std::int16_t>(*index);
         break;
     case BindingKind::InvertedOptionIndex:
-        if (const auto index = controls.SelectedIndex(control)) number(s) = static_cast<std::int16_t>(1 - *index);
+        if (const auto index = controls.SelectedIndex(control)) setting->number(s) = static_cast<std::int16_t>(1 - *index);
         break;
     case BindingKind::InvertedCheckBox:
         switch (controls.Check(control)) {
-        case CheckState::Checked: number(s) = 0; break;
-        case CheckState::Unchecked: number(s) = 1; break;
+        case CheckState::Checked: setting->number(s) = 0; break;
+        case CheckState::Unchecked: setting->number(s) = 1; break;
         case CheckState::Indeterminate: break;
         }
         break;
@@ -73,29 +63,29 @@ void Binding::CopyFromControls(const ScreenControls& controls, DeviceSettings& s
         // A list that shows no item was not touched by the user: its stored
         // value goes back, not the 0 an empty text would give.
         const std::string item = WithoutSurroundingBlanks(controls.Text(control));
-        if (!item.empty()) number(s) = static_cast<std::int16_t>(NumberOfDigits(item));
+        if (!item.empty()) setting->number(s) = static_cast<std::int16_t>(NumberOfDigits(item));
         break;
     }
     case BindingKind::TextListItem: {
         const auto found = std::find(items.begin(), items.end(), controls.Text(control));
-        number(s) = static_cast<std::int16_t>(found == items.end() ? 0 : found - items.begin());
+        setting->number(s) = static_cast<std::int16_t>(found == items.end() ? 0 : found - items.begin());
         break;
     }
-    case BindingKind::DigitText: text(s) = WithoutSurroundingBlanks(controls.Text(control)); break;
+    case BindingKind::DigitText: setting->text(s) = WithoutSurroundingBlanks(controls.Text(control)); break;
     case BindingKind::AddressPair:
-        text(s) = WithoutSurroundingBlanks(controls.Text(control));
-        subaddress(s) = WithoutSurroundingBlanks(controls.Text(subaddressControl));
+        setting->text(s) = WithoutSurroundingBlanks(controls.Text(control));
+        setting->subaddress(s) = WithoutSurroundingBlanks(controls.Text(subaddressControl));
         break;
     case BindingKind::NumberFromDigits:
-        number(s) = static_cast<std::int16_t>(NumberOfDigits(controls.Text(control)));
+        setting->number(s) = static_cast<std::int16_t>(NumberOfDigits(controls.Text(control)));
         break;
     case BindingKind::ThroughputBacp: {
         const auto index = controls.SelectedIndex(control);
-        if (index == 1 || index == 2) number(s) = static_cast<std::int16_t>(*index - 1);
+        if (index == 1 || index == 2) setting->number(s) = static_cast<std::int16_t>(*index - 1);
         break;  // 使用しない leaves BacpOn as it is
     }
     case BindingKind::ThroughputBod:
-        if (const auto index = controls.SelectedIndex(control)) number(s) = *index == 0 ? 0 : 1;
+        if (const auto index = controls.SelectedIndex(control)) setting->number(s) = *index == 0 ? 0 : 1;
         break;
     }
 }
@@ -103,37 +93,37 @@ void Binding::CopyFromControls(const ScreenControls& controls, DeviceSettings& s
 void Binding::ShowInControls(const DeviceSettings& settings, ScreenControls& controls) const {
     DeviceSettings& s = Located(settings);
     switch (kind) {
-    case BindingKind::OptionIndex: controls.Select(control, number(s)); break;
+    case BindingKind::OptionIndex: controls.Select(control, setting->number(s)); break;
     case BindingKind::InvertedOptionIndex: {
-        const int value = number(s);
+        const int value = setting->number(s);
         controls.Select(control, value == 0 || value == 1 ? std::optional<int>(1 - value) : std::nullopt);
         break;
     }
     case BindingKind::InvertedCheckBox: {
-        const int value = number(s);
+        const int value = setting->number(s);
         controls.SetCheck(control, value == 0   ? CheckState::Checked
                                    : value == 1 ? CheckState::Unchecked
                                                 : CheckState::Indeterminate);
         break;
     }
     case BindingKind::NumberListItem: {
-        const std::string item = std::to_string(number(s));
+        const std::string item = std::to_string(setting->number(s));
         controls.SetText(control, Contains(items, item) ? item : std::string());
         break;
     }
     case BindingKind::TextListItem: {
         // Values without a text of their own show the first.
-        const int value = number(s);
+        const int value = setting->number(s);
         const bool known = value >= 0 && value < static_cast<int>(items.size());
         controls.SetText(control, items.at(known ? static_cast<std::size_t>(value) : 0));
         break;
     }
-    case BindingKind::DigitText: controls.SetText(control, text(s)); break;
+    case BindingKind::DigitText: controls.SetText(control, setting->text(s)); break;
     case BindingKind::AddressPair:
-        controls.SetText(control, text(s));
-        controls.SetText(subaddressControl, subaddress(s));
+        controls.SetText(control, setting->text(s));
+        controls.SetText(subaddressControl, setting->subaddress(s));
         break;
-    case BindingKind::NumberFromDigits: controls.SetText(control, std::to_string(number(s))); break;
+    case BindingKind::NumberFromDigits: controls.SetText(control, std::to_string(setting->number(s))); break;
     case BindingKind::ThroughputBacp: break;  // the group is shown once, by its ThroughputBod row
     case BindingKind::ThroughputBod:
         // A pair that no button stands for leaves the group as it was built.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "screens/ScreenControls.h"
 #include "settings/DeviceSettings.h"
+#include "settings/SettingRegister.h"
 
 namespace torva {
 
@@ -19,30 +19,22 @@ enum class BindingKind {
     NumberListItem,       // list of decimal items; the value written as its item
     TextListItem,         // list of texts; the value is the position of its text in `items`
     DigitText,            // a digit text, sent as "#" when empty
-    AddressPair,          // address and subaddress fields, sent as BuildAddressArgument
+    AddressPair,          // address and subaddress fields
     NumberFromDigits,     // a text field holding a number
     ThroughputBacp,       // the throughput group's share of BacpOn: 使用する 0, 使用する（ＢＡＣＰ） 1
     ThroughputBod,        // the throughput group's share of ThroughputBod: 使用しない 0, both others 1
 };
 
-// Where a row's value lives in the record.
-using NumberField = std::function<std::int16_t&(DeviceSettings&)>;
-using TextField = std::function<std::string&(DeviceSettings&)>;
-
-// One setting of a screen: its control, its field and its set command.
-// A row stands on its own: Command() gives what the screen sends for
-// whatever the field holds, so any front end that sets the field sends
-// exactly the screen's command.
+// One setting of a screen: its control and its register. The register
+// gives the field, the command and the firmware gate, so a row stands on
+// its own: Command() gives what the screen sends for whatever the field
+// holds, and any front end that sets the field sends exactly the screen's
+// command.
 struct Binding {
     std::string control;            // "Option9", "Check1(0)", "Combo2"; an address pair's address field
     std::string subaddressControl;  // an address pair's subaddress field
     BindingKind kind = BindingKind::OptionIndex;
-    std::string field;              // the record's name for it: "TelClass(1)", "SpeedDial(1,7)"
-    NumberField number;             // every kind but DigitText and AddressPair
-    TextField text;                 // DigitText; an address pair's address
-    TextField subaddress;           // an address pair's subaddress
-    std::string commandPrefix;      // "AT$A1=", "ATC0", "AT&Z107="
-    bool gated = false;             // exists from firmware 1.2 on
+    const SettingRegister* setting = nullptr;
     // Copied together with the rows next to it that carry the flag, before
     // the first of their commands goes out.
     bool copiedUpFront = false;
@@ -50,10 +42,8 @@ struct Binding {
     std::optional<int> largestNumber;      // NumberFromDigits: above it, or empty, is an input error
     bool subaddressNeedsAddress = false;   // AddressPair: a subaddress alone is an input error
 
-    // The argument for what the field holds now: decimal digits, the digit
-    // text or "#", or the address argument.
-    std::string Argument(const DeviceSettings& settings) const;
-    std::string Command(const DeviceSettings& settings) const { return commandPrefix + Argument(settings); }
+    bool Gated() const { return setting->Gated(); }
+    std::string Command(const DeviceSettings& settings) const { return setting->Command(settings); }
 
     // The field takes the control's value; a control that shows no value
     // (no button, no item, a half-checked box) leaves the field as it is,

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,64 +9,42 @@ namespace torva {
 
 // Row makers for the screen tables, one per kind of row.
 
-// A number of the record, or one element of an array of numbers.
-inline NumberField NumberOf(std::int16_t DeviceSettings::*field) {
-    return [field](DeviceSettings& s) -> std::int16_t& { return s.*field; };
-}
-
-template <std::size_t N>
-NumberField NumberOf(std::array<std::int16_t, N> DeviceSettings::*array, int index) {
-    return [array, index](DeviceSettings& s) -> std::int16_t& { return (s.*array)[index]; };
-}
-
-inline Binding NumberRow(BindingKind kind, std::string control, std::string field, NumberField number,
-                         std::string commandPrefix) {
+inline Binding RegisterRow(BindingKind kind, std::string control, const SettingRegister& setting) {
     Binding row;
     row.kind = kind;
     row.control = std::move(control);
-    row.field = std::move(field);
-    row.number = std::move(number);
-    row.commandPrefix = std::move(commandPrefix);
+    row.setting = &setting;
     return row;
 }
 
-inline Binding OptionRow(std::string group, std::string field, NumberField number, std::string commandPrefix) {
-    return NumberRow(BindingKind::OptionIndex, std::move(group), std::move(field), std::move(number),
-                     std::move(commandPrefix));
+inline Binding OptionRow(std::string group, const SettingRegister& setting) {
+    return RegisterRow(BindingKind::OptionIndex, std::move(group), setting);
 }
 
-inline Binding ListRow(BindingKind kind, std::string list, std::vector<std::string> items, std::string field,
-                       NumberField number, std::string commandPrefix) {
-    Binding row = NumberRow(kind, std::move(list), std::move(field), std::move(number), std::move(commandPrefix));
+// A list of texts of the screen's own; the value is a text's position.
+inline Binding TextListRow(std::string list, std::vector<std::string> items, const SettingRegister& setting) {
+    Binding row = RegisterRow(BindingKind::TextListItem, std::move(list), setting);
     row.items = std::move(items);
     return row;
 }
 
-inline Binding DigitTextRow(std::string control, std::string field, TextField text, std::string commandPrefix) {
-    Binding row;
-    row.kind = BindingKind::DigitText;
-    row.control = std::move(control);
-    row.field = std::move(field);
-    row.text = std::move(text);
-    row.commandPrefix = std::move(commandPrefix);
+// A list of the numbers a user may choose, as the register gives them.
+inline Binding NumberListRow(std::string list, const SettingRegister& setting) {
+    Binding row = RegisterRow(BindingKind::NumberListItem, std::move(list), setting);
+    for (const int number : setting.numbers) row.items.push_back(std::to_string(number));
     return row;
 }
 
-inline Binding AddressRow(std::string addressControl, std::string subaddressControl, std::string field,
-                          TextField address, TextField subaddress, std::string commandPrefix) {
-    Binding row;
-    row.kind = BindingKind::AddressPair;
-    row.control = std::move(addressControl);
+// A number typed in a field, from 0 to the register's largest.
+inline Binding TypedNumberRow(std::string field, const SettingRegister& setting) {
+    Binding row = RegisterRow(BindingKind::NumberFromDigits, std::move(field), setting);
+    row.largestNumber = setting.largest;
+    return row;
+}
+
+inline Binding AddressRow(std::string addressControl, std::string subaddressControl, const SettingRegister& setting) {
+    Binding row = RegisterRow(BindingKind::AddressPair, std::move(addressControl), setting);
     row.subaddressControl = std::move(subaddressControl);
-    row.field = std::move(field);
-    row.text = std::move(address);
-    row.subaddress = std::move(subaddress);
-    row.commandPrefix = std::move(commandPrefix);
-    return row;
-}
-
-inline Binding Gated(Binding row) {
-    row.gated = true;
     return row;
 }
 
@@ -78,7 +53,24 @@ inline Binding CopiedUpFront(Binding row) {
     return row;
 }
 
-// "TelClass(1)": a field of the record with its index.
-inline std::string Indexed(const char* field, int index) { return std::string(field) + "(" + std::to_string(index) + ")"; }
+inline Binding SubaddressNeedsAddress(Binding row) {
+    row.subaddressNeedsAddress = true;
+    return row;
+}
+
+// The buttons of an option group that stand for values of a later
+// firmware: disabled below it, but not cleared, so an older adapter's
+// value stays shown.
+inline std::vector<GatedControl> GatedValueButtons(const Binding& row) {
+    std::vector<GatedControl> buttons;
+    for (const ValueWord& value : row.setting->words)
+        if (value.firmware > 0.0f) buttons.push_back({row.control + "(" + std::to_string(value.raw) + ")", false});
+    return buttons;
+}
+
+// "Text3(1)": a control of an array with its index.
+inline std::string Indexed(const char* control, int index) {
+    return std::string(control) + "(" + std::to_string(index) + ")";
+}
 
 }  // namespace torva

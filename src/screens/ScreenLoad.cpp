@@ -5,7 +5,7 @@ namespace torva {
 void LoadScreen(const ScreenTable& table, const DeviceSettings& settings, ScreenControls& controls) {
     const bool extended = HasExtendedSettings(settings);
     for (const Binding& row : table.rows)
-        if (extended || !row.gated) row.ShowInControls(settings, controls);
+        if (row.setting->ExistsOn(settings)) row.ShowInControls(settings, controls);
     if (extended) return;
     for (const GatedControl& gated : table.gatedControls) {
         if (gated.cleared) controls.Clear(gated.name);

@@ -4,11 +4,10 @@ namespace torva {
 
 bool WriteScreenSettings(const ScreenTable& table, const ScreenControls& controls, DeviceSettings& settings,
                          CommandExchange& exchange) {
-    const bool extended = HasExtendedSettings(settings);
     const std::vector<Binding>& rows = table.rows;
     std::size_t copiedUpTo = 0;  // rows before this one hold the screen's value already
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].gated && !extended) continue;
+        if (!rows[i].setting->ExistsOn(settings)) continue;
         if (i >= copiedUpTo) {
             std::size_t end = i + 1;
             if (rows[i].copiedUpFront)

@@ -2,139 +2,74 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "settings/AnswerCuts.h"
 #include "settings/NumberConversion.h"
-#include "settings/TelPortLetter.h"
 
 namespace torva {
 
 namespace {
 
-// The name an answer gives its value: the query without "?", then " = ".
-std::string AnswerKey(const std::string& query) {
-    std::string name = query;
-    if (!name.empty() && name.back() == '?') name.pop_back();
-    return name + " = ";
-}
-
-std::string TwoDigits(int number) {
-    return std::string(1, static_cast<char>('0' + number / 10)) + static_cast<char>('0' + number % 10);
-}
-
-class SettingsQueries {
-public:
-    explicit SettingsQueries(CommandExchange& exchange) : exchange_(exchange) {}
-
-    bool Answer(const std::string& query, std::string& answer) {
-        answer.clear();
-        return exchange_.QueryCommand(query, answer);
+std::vector<ReadStep> StepsOf(const std::vector<SettingRegister>& table) {
+    std::vector<ReadStep> steps;
+    for (const SettingRegister& r : table) {
+        if (steps.empty() || steps.back().query != r.query) steps.push_back({r.query, {}});
+        steps.back().registers.push_back(&r);
     }
+    return steps;
+}
 
-    bool Text(const std::string& query, std::string& field) {
-        std::string answer;
-        if (!Answer(query, answer)) return false;
-        const auto value = ValueCut(answer, AnswerKey(query));
+bool Store(const std::optional<std::int16_t>& value, std::int16_t& field) {
+    if (!value) return false;
+    field = *value;
+    return true;
+}
+
+// Cuts the register's value out of the answer and stores it; false when the
+// answer is too short for the cut or the number does not fit.
+bool StoreFromAnswer(const SettingRegister& r, const std::string& answer, DeviceSettings& s) {
+    switch (r.cut) {
+    case AnswerCut::Text:
+    case AnswerCut::Number: {
+        const auto value = ValueCut(answer, r.answerName);
         if (!value) return false;
-        field = *value;
+        if (r.cut == AnswerCut::Number) return Store(ToInt16(*value), r.number(s));
+        r.text(s) = *value;
         return true;
     }
-
-    bool Number(const std::string& query, std::int16_t& field) {
-        std::string text;
-        if (!Text(query, text)) return false;
-        return Store(ToInt16(text), field);
-    }
-
-    bool Digit(const std::string& query, std::int16_t& field) {
-        std::string answer;
-        if (!Answer(query, answer)) return false;
-        return Store(ToInt16(DigitCut(answer, AnswerKey(query))), field);
-    }
-
-    bool Address(const std::string& query, AddressEntry& field) {
-        std::string answer;
-        if (!Answer(query, answer)) return false;
-        const auto entry = AddressSplit(answer, AnswerKey(query));
+    case AnswerCut::Digit: return Store(ToInt16(DigitCut(answer, r.answerName)), r.number(s));
+    case AnswerCut::OneOrTwoDigits: return Store(ToInt16(OneOrTwoDigitCut(answer, r.answerName)), r.number(s));
+    case AnswerCut::Address: {
+        const auto entry = AddressSplit(answer, r.answerName);
         if (!entry) return false;
-        field = *entry;
+        r.text(s) = entry->Address;
+        r.subaddress(s) = entry->Subaddress;
         return true;
     }
-
-    static bool Store(const std::optional<std::int16_t>& value, std::int16_t& field) {
-        if (!value) return false;
-        field = *value;
-        return true;
     }
-
-private:
-    CommandExchange& exchange_;
-};
-
-bool ReadDataPortFlags(SettingsQueries& queries, DeviceSettings& s) {
-    std::string answer;
-    if (!queries.Answer("AT$N0", answer)) return false;
-    return SettingsQueries::Store(ToInt16(DigitCut(answer, "AT$N5 = ")), s.DataGlobalIncoming) &&
-           SettingsQueries::Store(ToInt16(DigitCut(answer, "AT$N6 = ")), s.DataNoSubaddrIncoming) &&
-           SettingsQueries::Store(ToInt16(OneOrTwoDigitCut(answer, "AT$N9 = ")), s.IdleMinutes);
-}
-
-bool ReadSpeedDial(SettingsQueries& queries, DeviceSettings& s) {
-    for (int port = 1; port <= kTelPorts; ++port) {
-        for (int entry = 0; entry < kSpeedDialEntries; ++entry) {
-            const std::string query = "AT&Z" + std::to_string(port) + TwoDigits(entry) + "?";
-            if (!queries.Address(query, s.SpeedDial[port][entry])) return false;
-        }
-    }
-    return true;
-}
-
-bool ReadTelPorts(SettingsQueries& queries, DeviceSettings& s) {
-    for (int port = 1; port <= kTelPorts; ++port) {
-        const std::string prefix = std::string("AT$") + TelPortLetter(port);
-        if (!queries.Digit(prefix + "1?", s.TelClass[port]) ||
-            !queries.Digit(prefix + "3?", s.TelIdentIncoming[port]) ||
-            !queries.Digit(prefix + "5?", s.TelGlobalIncoming[port]) ||
-            !queries.Digit(prefix + "6?", s.TelNoSubaddrIncoming[port]) ||
-            !queries.Digit(prefix + "8?", s.TelRingSignal[port]))
-            return false;
-    }
-    return true;
-}
-
-bool ReadSelfAddresses(SettingsQueries& queries, DeviceSettings& s) {
-    // TEL1, TEL2, then the data port.
-    const std::pair<const char*, int> queryAndIndex[] = {{"AT#ZA?", 1}, {"AT#ZB?", 2}, {"AT#Z?", 0}};
-    for (const auto& [query, index] : queryAndIndex) {
-        AddressEntry entry{s.SelfAddress[index], s.SelfSubaddress[index]};
-        if (!queries.Address(query, entry)) return false;
-        s.SelfAddress[index] = entry.Address;
-        s.SelfSubaddress[index] = entry.Subaddress;
-    }
-    return true;
-}
-
-bool ReadExtendedSettings(SettingsQueries& queries, DeviceSettings& s) {
-    if (!queries.Number("AT$M1?", s.BacpOn) || !queries.Number("AT$M2?", s.ResourceBod) ||
-        !queries.Number("AT$M3?", s.ThroughputBod) || !queries.Number("AT$M4?", s.LinkAddSeconds) ||
-        !queries.Number("AT$M5?", s.LinkDropSeconds) || !queries.Number("AT$M6?", s.LinkAddPercent) ||
-        !queries.Number("AT$M7?", s.LinkDropPercent))
-        return false;
-    if (!queries.Number("AT$D5?", s.ThreeWayCall) || !queries.Number("AT$D6?", s.TransferInCall) ||
-        !queries.Number("AT$D7?", s.CallForward) || !queries.Number("AT$D8?", s.TalkerSwitchSeconds))
-        return false;
-    if (!queries.Number("AT$Z5?", s.ForwardAnnounce)) return false;
-    for (int entry = 1; entry <= kForwardEntries; ++entry) {
-        if (!queries.Address("AT$Z" + std::to_string(entry - 1) + "?", s.ForwardSource[entry])) return false;
-    }
-    for (int entry = 1; entry <= kForwardEntries; ++entry) {
-        if (!queries.Text("AT$Y" + std::to_string(entry - 1) + "?", s.ForwardTarget[entry])) return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace
+
+const std::vector<ReadStep>& ReadSteps() {
+    static const std::vector<ReadStep> steps = StepsOf(SettingRegisters());
+    return steps;
+}
+
+std::string ReadFailure::Describe() const {
+    switch (exchange) {
+    case ExchangeFailure::NotSent: return "could not send " + query;
+    case ExchangeFailure::NoAnswer:
+        return "no answer to " + query + " within " + std::to_string(CommandExchange::kByteTimeoutSeconds) + " s";
+    case ExchangeFailure::Refused: return "ERROR to " + query;
+    case ExchangeFailure::Unfinished: return "the answer to " + query + " never ended";
+    case ExchangeFailure::UnexpectedForm: return "an answer to " + query + " too short to hold its result code";
+    case ExchangeFailure::None: break;
+    }
+    if (noVersion) return "no firmware version (no \"V\") in the answer to " + query;
+    return "an answer to " + query + " that holds no usable value";
+}
 
 std::optional<float> VersionFromInfoText(const std::string& versionText) {
     const auto v = versionText.rfind('V');
@@ -144,29 +79,25 @@ std::optional<float> VersionFromInfoText(const std::string& versionText) {
     return static_cast<float>(version);
 }
 
-bool ReadAllSettings(CommandExchange& exchange, DeviceSettings& s) {
-    SettingsQueries queries(exchange);
-    if (!queries.Text("ATI3", s.InfoText[3])) return false;
-    const auto version = VersionFromInfoText(s.InfoText[3]);
-    if (!version) return false;
-    s.RomVersion = *version;
-
-    if (!queries.Text("ATI4", s.InfoText[4])) return false;
-    if (!queries.Number("AT$D2?", s.PowerFailRing) || !queries.Number("AT$D3?", s.PriorityPort)) return false;
-    if (!ReadDataPortFlags(queries, s)) return false;
-    if (!queries.Number("AT&D?", s.ErControl)) return false;
-    if (!queries.Number("AT&H1?", s.TelVolume[1]) || !queries.Number("AT&H2?", s.TelVolume[2])) return false;
-    if (!ReadSpeedDial(queries, s) || !ReadTelPorts(queries, s)) return false;
-    for (int index = 0; index < 3; ++index) {
-        if (!queries.Number("ATC" + std::to_string(index) + "?", s.CallerIdNotify[index])) return false;
+std::optional<ReadFailure> ReadAllSettingsOrFailure(CommandExchange& exchange, DeviceSettings& s) {
+    for (const ReadStep& step : ReadSteps()) {
+        // Never queried below its firmware (the gated registers come last).
+        if (!step.registers.front()->ExistsOn(s)) continue;
+        std::string answer;
+        if (!exchange.QueryCommand(step.query, answer)) return ReadFailure{step.query, exchange.LastFailure()};
+        for (const SettingRegister* r : step.registers) {
+            if (!StoreFromAnswer(*r, answer, s)) return ReadFailure{step.query};
+            if (!r->givesFirmware) continue;
+            const auto version = VersionFromInfoText(r->text(s));
+            if (!version) return ReadFailure{step.query, ExchangeFailure::None, true};
+            s.RomVersion = *version;
+        }
     }
-    if (!ReadSelfAddresses(queries, s)) return false;
-    if (!queries.Number("AT\\T1/2*?", s.TelCallWaiting[1]) || !queries.Number("AT\\T2/2*?", s.TelCallWaiting[2]) ||
-        !queries.Number("AT\\T1/1*?", s.TelCallReject[1]) || !queries.Number("AT\\T2/1*?", s.TelCallReject[2]))
-        return false;
+    return std::nullopt;
+}
 
-    if (!HasExtendedSettings(s)) return true;
-    return ReadExtendedSettings(queries, s);
+bool ReadAllSettings(CommandExchange& exchange, DeviceSettings& settings) {
+    return !ReadAllSettingsOrFailure(exchange, settings);
 }
 
 }  // namespace torva

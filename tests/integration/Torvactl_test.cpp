@@ -477,6 +477,30 @@ TEST(TorvactlRestore, AnotherProductNeedsConsent) {
     EXPECT_EQ(ctl.ChangesHeard(), std::vector<std::string>{"AT$A1=1"});
 }
 
+// A backup holds what the adapter reported, and restores it, though a user
+// could not give it: a number outside the screen's list.
+TEST(TorvactlRestore, RestoresValuesOutsideTheScreensLists) {
+    Torvactl ctl;
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    testing::PutFile(ctl.Path("b.json"), BackupOf({{"data.link-add-seconds", 15}}));
+    const ProcessResult restore = ctl.Run({"restore", "b.json"});
+    EXPECT_EQ(restore.exitStatus, 0) << restore.err;
+    EXPECT_EQ(ctl.ChangesHeard(), std::vector<std::string>{"AT$M4=15"});
+    ASSERT_EQ(ctl.Run({"backup", "again.json"}).exitStatus, 0);
+    const ProcessResult again = ctl.Run({"restore", "again.json"});
+    EXPECT_EQ(again.exitStatus, 0) << again.err;
+    EXPECT_EQ(again.out, "the adapter already holds the settings of again.json\n");
+}
+
+// A failed read names the query and how it failed.
+TEST(TorvactlShow, AFailedReadNamesTheQuery) {
+    Torvactl ctl({"--error-on", "AT&Z105?"});
+    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+    const ProcessResult result = ctl.Run({"show", "tel1.class"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("ERROR to AT&Z105?"), std::string::npos) << result.err;
+}
+
 struct BadInput {
     std::vector<std::string> args;
     const char* message;  // a part of the one-line message

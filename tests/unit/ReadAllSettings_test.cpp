@@ -300,6 +300,27 @@ TEST(ReadAllSettings, AVersionTextWithoutVStopsBeforeTheProductQuery) {
     EXPECT_FLOAT_EQ(s.RomVersion, 1.1f);
 }
 
+// What ended a failed read, as torvactl reports it: the query, and how.
+TEST(ReadAllSettings, AFailedReadNamesItsQueryAndHow) {
+    struct Case {
+        void (*adjust)(emulator::AdapterOptions&);
+        const char* described;
+    };
+    const Case cases[] = {
+        {[](auto& o) { o.errorOn = "AT&Z105?"; }, "ERROR to AT&Z105?"},
+        {[](auto& o) { o.silentOn = "AT$M4?"; }, "no answer to AT$M4? within 10 s"},
+        {[](auto& o) { o.version = "ROM version 1.20"; }, "no firmware version (no \"V\") in the answer to ATI3"},
+    };
+    for (const Case& c : cases) {
+        ModelLink link(Options(c.adjust));
+        DeviceSettings s;
+        const auto failure = ReadAllSettingsOrFailure(link.exchange, s);
+        ASSERT_TRUE(failure) << c.described;
+        EXPECT_EQ(failure->Describe(), c.described);
+        EXPECT_EQ(failure->query, link.adapter.CommandLog().back());
+    }
+}
+
 TEST(ReadAllSettings, IdleMinutesOfOneOrTwoDigits) {
     // "AT$N9" ends its answer, so only a third digit tells this cut from
     // one that takes the rest of the answer.

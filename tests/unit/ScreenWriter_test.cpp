@@ -79,9 +79,9 @@ DeviceSettings EarlierValues() {
 // A row's field as text, both halves of an address pair included.
 std::string FieldOf(const Binding& row, DeviceSettings& s) {
     switch (row.kind) {
-    case BindingKind::DigitText: return row.text(s);
-    case BindingKind::AddressPair: return row.text(s) + "|" + row.subaddress(s);
-    default: return std::to_string(row.number(s));
+    case BindingKind::DigitText: return row.setting->text(s);
+    case BindingKind::AddressPair: return row.setting->text(s) + "|" + row.setting->subaddress(s);
+    default: return std::to_string(row.setting->number(s));
     }
 }
 
@@ -151,7 +151,7 @@ TEST_P(ScreenWriter, SendsEveryRowInOrderAndKeepsTheScreenValues) {
     ASSERT_TRUE(WriteScreenSettings(table, ShowingScreenValues(), settings, link.exchange));
     EXPECT_EQ(link.adapter.CommandLog(), GetParam().commands);
     DeviceSettings screen = ScreenValues();
-    for (const Binding& row : table.rows) EXPECT_EQ(FieldOf(row, settings), FieldOf(row, screen)) << row.field;
+    for (const Binding& row : table.rows) EXPECT_EQ(FieldOf(row, settings), FieldOf(row, screen)) << row.setting->query;
     // Each row alone sends what the screen sends.
     for (std::size_t i = 0; i < table.rows.size(); ++i)
         EXPECT_EQ(table.rows[i].Command(screen), GetParam().commands[i]);
@@ -168,7 +168,7 @@ TEST_P(ScreenWriter, StopsAtTheKthFailureWithLaterFieldsUnchanged) {
         DeviceSettings earlier = EarlierValues();
         for (std::size_t i = 0; i < table.rows.size(); ++i)
             EXPECT_EQ(FieldOf(table.rows[i], settings), FieldOf(table.rows[i], i < CopiedRows(k) ? screen : earlier))
-                << table.rows[i].field;
+                << table.rows[i].setting->query;
     }
 }
 
@@ -208,11 +208,11 @@ TEST_P(ScreenWriter, SendsStoredValuesThatNoControlShows) {
         case BindingKind::NumberFromDigits: continue;  // an empty field is a value
         case BindingKind::TextListItem:
             // The announcement list is the exception: no text of its own means value 0.
-            EXPECT_EQ(link.adapter.CommandLog()[i], row.commandPrefix + "0");
+            EXPECT_EQ(link.adapter.CommandLog()[i], row.setting->setPrefix + "0");
             continue;
         default:
-            EXPECT_EQ(link.adapter.CommandLog()[i], row.Command(earlier)) << row.field;
-            EXPECT_EQ(FieldOf(row, settings), FieldOf(row, earlier)) << row.field;
+            EXPECT_EQ(link.adapter.CommandLog()[i], row.Command(earlier)) << row.setting->query;
+            EXPECT_EQ(FieldOf(row, settings), FieldOf(row, earlier)) << row.setting->query;
         }
     }
 }
@@ -238,7 +238,7 @@ TEST_P(ScreenWriter, BelowFirmware12GatedRowsAreClearedDisabledAndNotSent) {
     EXPECT_EQ(link.adapter.CommandLog(), Lines(GetParam().commands.begin(), GetParam().commands.begin() + ungated));
     DeviceSettings earlier = EarlierValues();
     for (std::size_t i = ungated; i < table.rows.size(); ++i)
-        EXPECT_EQ(FieldOf(table.rows[i], settings), FieldOf(table.rows[i], earlier)) << table.rows[i].field;
+        EXPECT_EQ(FieldOf(table.rows[i], settings), FieldOf(table.rows[i], earlier)) << table.rows[i].setting->query;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenWriter, ::testing::ValuesIn(kTables),

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/AddressArgument.h"
+#include "settings/AddressArgument.h"
 
 namespace torva::testing {
 namespace {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliFailure.h"
 #include "cli/SettingCatalogue.h"
+#include "cli/SettingChanges.h"
 #include "screens/ScreenTables.h"
 
 namespace torva::cli {
@@ -15,19 +17,19 @@ namespace {
 // stands for a row the screens do not have: a row added to a table without
 // a name fails here.
 TEST(TorvactlNames, EveryRowOfEveryScreenHasAName) {
-    std::map<std::string, std::multiset<std::string>> named;
+    std::map<std::string, std::multiset<const SettingRegister*>> named;
     for (const SettingDefinition& s : SettingCatalogue())
-        for (const Binding* row : s.rows) named[s.screen].insert(row->field);
+        for (const Binding* row : s.rows) named[s.screen].insert(row->setting);
 
     for (const std::string& screen : SettingsScreenNames()) {
         const ScreenTable table = *ScreenTableOf(screen);
-        std::set<std::string> rows;
-        for (const Binding& row : table.rows) rows.insert(row.field);
-        const std::multiset<std::string>& names = named[screen];
-        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), rows) << screen;
+        std::set<const SettingRegister*> rows;
+        for (const Binding& row : table.rows) rows.insert(row.setting);
+        const std::multiset<const SettingRegister*>& names = named[screen];
+        EXPECT_EQ(std::set<const SettingRegister*>(names.begin(), names.end()), rows) << screen;
         // An address row carries two names, every other row one.
         for (const Binding& row : table.rows)
-            EXPECT_EQ(names.count(row.field), row.kind == BindingKind::AddressPair ? 2u : 1u) << row.field;
+            EXPECT_EQ(names.count(row.setting), row.kind == BindingKind::AddressPair ? 2u : 1u) << row.setting->query;
     }
 }
 
@@ -98,6 +100,84 @@ TEST(TorvactlNames, WordsStandForTheAdaptersNumbers) {
         const std::string shown = c.name + (" = " + FormatValue(c.value));
         EXPECT_EQ(sent, c.commands) << shown;
         EXPECT_EQ(setting->read(settings), c.value) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace torva::cli
+
+namespace torva::cli {
+namespace {
+
+// What a user gives is held to the screens' lists, ranges and lengths; a
+// backup holds what the adapter reported, which may lie outside them.
+TEST(TorvactlNames, ABackupTakesWhatTheAdapterReportedAUserWhatTheScreenOffers) {
+    struct Case {
+        const char* name;
+        SettingValue value;
+        bool typed, stored;
+    };
+    const Case cases[] = {
+        {"data.link-add-seconds", 15L, false, true},
+        {"data.link-add-seconds", 20L, true, true},
+        {"data.idle-minutes", 11L, false, true},
+        {"tel1.own-address", std::string(40, '3'), false, true},
+        {"tel1.own-subaddress", std::string(19, '4'), true, true},
+        {"tel1.own-address", std::string("03\rATZ\r12"), false, false},
+        {"forward.1.target", std::string("12A"), false, false},
+        {"tel1.class", 7L, true, true},  // no word for it: the adapter's own number
+        {"tel1.class", 1L, false, false},  // a value with a word is given as the word
+    };
+    for (const Case& c : cases) {
+        const SettingDefinition* setting = FindSetting(c.name);
+        ASSERT_NE(setting, nullptr) << c.name;
+        std::string error;
+        EXPECT_EQ(CheckValue(*setting, c.value, error), c.typed) << c.name << " " << FormatValue(c.value);
+        EXPECT_EQ(CheckStoredValue(*setting, c.value, error), c.stored) << c.name << " " << FormatValue(c.value);
+    }
+}
+
+struct WireCase {
+    void (*adapterHolds)(DeviceSettings&);
+    const char* name;
+    SettingValue value;
+    const char* refusal;  // empty: sent
+    const char* command;
+};
+
+// A value that goes out with the one a user sets (the other half of a pair,
+// BACP with the throughput choice) comes from the adapter's answer, and may
+// hold anything: it goes on the wire only in its argument's form, and is
+// otherwise refused naming its setting before anything is sent.
+TEST(TorvactlChanges, OnlyWhatTheArgumentFormAllowsGoesOnTheWire) {
+    const WireCase cases[] = {
+        {[](DeviceSettings& s) { s.SelfAddress[1] = "03\rATZ\r12"; }, "tel1.own-subaddress", std::string("5"),
+         "tel1.own-address holds '03\\rATZ\\r12', which cannot be sent: only digits can; nothing sent", ""},
+        {[](DeviceSettings& s) { s.SpeedDial[2][5].Subaddress = "1/2"; }, "speed-dial.tel2.05.address",
+         std::string("0311"), "speed-dial.tel2.05.subaddress holds '1/2'", ""},
+        {[](DeviceSettings& s) { s.BacpOn = -5; }, "data.throughput-bod", std::string("off"),
+         "data.throughput-bod holds '0/-5'", ""},
+        // Lengths bind what a user types, not what the adapter reported.
+        {[](DeviceSettings& s) { s.SelfAddress[1] = std::string(40, '3'); }, "tel1.own-subaddress", std::string("5"),
+         "", "AT#ZA3333333333333333333333333333333333333333/5"},
+        {[](DeviceSettings& s) { s.BacpOn = -5; }, "data.throughput-bod", std::string("on"), "", "AT$M3=1"},
+    };
+    for (const WireCase& c : cases) {
+        DeviceSettings current;
+        current.RomVersion = 1.2f;
+        c.adapterHolds(current);
+        const SettingDefinition* setting = FindSetting(c.name);
+        ASSERT_NE(setting, nullptr) << c.name;
+        const DeviceSettings wanted = ApplyAssignments(current, {{setting, c.value}});
+        try {
+            const std::vector<PlannedCommand> plan = PlanCommands({setting}, wanted);
+            EXPECT_STREQ(c.refusal, "") << c.name;
+            EXPECT_EQ(plan.back().command, c.command) << c.name;
+        } catch (const CliFailure& failure) {
+            EXPECT_EQ(failure.Status(), kBadUsage);
+            EXPECT_NE(std::string(failure.what()).find(c.refusal), std::string::npos) << failure.what();
+            EXPECT_STRNE(c.refusal, "") << failure.what();
+        }
     }
 }
 

@@ -20,8 +20,8 @@ const SettingsScreenFrame kFrame{.windowName = "Data_1",
                                  .enterKey = SettingsScreenFrame::EnterKey::PressesNothing};
 
 constexpr int kMaxMinutesDigits = 2;
-constexpr int kMaxAddressDigits = 32;
-constexpr int kMaxSubaddressDigits = 19;
+constexpr int kMaxAddressDigits = static_cast<int>(kAddressDigits);
+constexpr int kMaxSubaddressDigits = static_cast<int>(kSubaddressDigits);
 
 // Twips. Left column: watch time over resource BOD; right column: ER
 // control over throughput BOD over the two rows of lists; the address

@@ -23,8 +23,8 @@ SettingsScreenFrame FrameOfPort(int telPort) {
             .enterKey = SettingsScreenFrame::EnterKey::PressesNothing};
 }
 
-constexpr int kMaxAddressDigits = 32;
-constexpr int kMaxSubaddressDigits = 19;
+constexpr int kMaxAddressDigits = static_cast<int>(kAddressDigits);
+constexpr int kMaxSubaddressDigits = static_cast<int>(kSubaddressDigits);
 
 // Twips.
 constexpr int kHeadingTop = 120;

@@ -20,8 +20,8 @@ const SettingsScreenFrame kFrame{.windowName = "TEL12Comm",
                                  .cancelButtonName = "Command1",
                                  .enterKey = SettingsScreenFrame::EnterKey::PressesCancel};
 
-constexpr int kMaxAddressDigits = 32;
-constexpr int kMaxSubaddressDigits = 19;
+constexpr int kMaxAddressDigits = static_cast<int>(kAddressDigits);
+constexpr int kMaxSubaddressDigits = static_cast<int>(kSubaddressDigits);
 
 // Twips. Three rows of frames, then the forwarding grid across the bottom,
 // clear of the buttons at the right edge.

@@ -24,8 +24,8 @@ SettingsScreenFrame FrameOfPort(int telPort) {
             .enterKey = SettingsScreenFrame::EnterKey::PressesCancel};
 }
 
-constexpr int kMaxAddressDigits = 32;
-constexpr int kMaxSubaddressDigits = 19;
+constexpr int kMaxAddressDigits = static_cast<int>(kAddressDigits);
+constexpr int kMaxSubaddressDigits = static_cast<int>(kSubaddressDigits);
 
 // Twips. Frames stack top to bottom in two columns.
 constexpr int kColumnTop = 150;

@@ -1,4 +1,4 @@
-#include "screens/AddressArgument.h"
+#include "settings/AddressArgument.h"
 
 namespace torva {
 

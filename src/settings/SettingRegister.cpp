@@ -1,0 +1,45 @@
+#include "settings/SettingRegister.h"
+
+#include <algorithm>
+
+#include "settings/AddressArgument.h"
+
+namespace torva {
+
+namespace {
+
+bool Digits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string SettingRegister::Argument(const DeviceSettings& settings) const {
+    // The accessors only locate a field; reading through them changes nothing.
+    DeviceSettings& s = const_cast<DeviceSettings&>(settings);
+    switch (form) {
+    case ArgumentForm::None: return {};
+    case ArgumentForm::Number: return std::to_string(number(s));
+    case ArgumentForm::DigitText: return text(s).empty() ? "#" : text(s);
+    case ArgumentForm::AddressPair: return BuildAddressArgument(text(s), subaddress(s));
+    }
+    return {};
+}
+
+bool ArgumentFits(ArgumentForm form, const std::string& argument) {
+    switch (form) {
+    case ArgumentForm::None: return argument.empty();
+    case ArgumentForm::Number: return Digits(argument);
+    case ArgumentForm::DigitText: return argument == "#" || Digits(argument);
+    case ArgumentForm::AddressPair: {
+        if (argument == "#") return true;
+        const auto slash = argument.find('/');
+        if (slash == std::string::npos) return Digits(argument);
+        const std::string address = argument.substr(0, slash);
+        return (address.empty() || Digits(address)) && Digits(argument.substr(slash + 1));
+    }
+    }
+    return false;
+}
+
+}  // namespace torva
