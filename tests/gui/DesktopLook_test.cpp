@@ -139,7 +139,7 @@ TEST(DesktopLook, EveryTopLevelWindowHasTheProgramsIcon) {
     ASSERT_FALSE(programIcon.pixmap(32, 32).isNull()) << "the icon does not render (SVG support missing?)";
 
     AppHarness app;
-    app.link.DeviceMode = LinkState::Normal;
+    app.state.DeviceMode = LinkState::Normal;
     auto main = std::make_unique<MainWindow>(app.context, app.folder.Path());
     main->show();
     SplashWindow splash;

@@ -44,7 +44,7 @@ protected:
         CloseHelp();
         for (const char* name : {"CommDat", "Dsp_Main", "DLOAD"})
             if (QWidget* screen = TopLevel(name)) {
-                app.link.DeviceBusy = false;
+                app.state.DeviceBusy = false;
                 screen->close();
             }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,8 +167,8 @@ TEST_F(MainWindowTest, CancelInThePortSelectionEndsWithoutTheMainWindowOrThePort
     EXPECT_FALSE(window->Start());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(TopLevel("KIDOU"), nullptr);
-    EXPECT_EQ(app.link.PortNumber, 0);
-    EXPECT_EQ(app.link.DeviceMode, LinkState::NoAdapter);
+    EXPECT_EQ(app.state.PortNumber, 0);
+    EXPECT_EQ(app.state.DeviceMode, LinkState::NoAdapter);
     EXPECT_EQ(app.PortFileBytes(), "3\r\n");
     EXPECT_EQ(app.messages.shown.size(), 1u);  // the port error; no save question
 }
@@ -217,7 +217,7 @@ TEST_F(BootFirmware, OnlyTheUpdateAndTheExitStayUsable) {
 
 TEST_F(MainWindowTest, AfterAnUpdateEveryButtonButTheUpdateAndTheExitIsRefused) {
     ASSERT_TRUE(window->Start());
-    app.link.DeviceMode = LinkState::UpdateIncomplete;  // as a firmware download leaves it
+    app.state.DeviceMode = LinkState::UpdateIncomplete;  // as a firmware download leaves it
     QTest::mouseClick(window->Button(1), Qt::LeftButton);
     QTest::mouseClick(window->Button(7), Qt::LeftButton);
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kUpdateIncomplete, kUpdateIncomplete}));
@@ -249,12 +249,12 @@ TEST_F(MainWindowTest, ScreenTakesThePlaceOfTheMainWindowAndGivesItBack) {
     EXPECT_EQ(screen->pos(), mainAt);
     EXPECT_FALSE(window->isVisible());
 
-    app.link.DeviceBusy = true;
+    app.state.DeviceBusy = true;
     EXPECT_FALSE(screen->close());
     EXPECT_TRUE(screen->isVisible());
     EXPECT_FALSE(window->isVisible());
 
-    app.link.DeviceBusy = false;
+    app.state.DeviceBusy = false;
     screen->move(mainAt + QPoint(37, 21));
     const QPoint screenAt = screen->pos();
     EXPECT_TRUE(screen->close());

@@ -50,9 +50,9 @@ protected:
         std::ofstream(files.Path() + "/sub/inner.bin") << "x";
         here = std::make_unique<CurrentDirectory>(files.Path());
         app.port.Open(1);
-        app.link.EchoOn = true;
-        app.link.VerboseCodes = true;
-        app.link.DeviceMode = LinkState::Normal;
+        app.state.EchoOn = true;
+        app.state.VerboseCodes = true;
+        app.state.DeviceMode = LinkState::Normal;
         app.serial.SetYieldHook([] { QCoreApplication::processEvents(); });
         window = std::make_unique<MainWindow>(app.context, app.folder.Path());
         window->SetScreenFactory(CreateScreen);
@@ -248,7 +248,7 @@ TEST_F(UpdateScreenTest, StartWithoutAFileDoesNothingAndCancelSendsNothing) {
 }
 
 TEST_F(UpdateScreenTest, OnlyTheCancelButtonTellsOfAnIncompleteUpdate) {
-    app.link.DeviceMode = LinkState::UpdateIncomplete;
+    app.state.DeviceMode = LinkState::UpdateIncomplete;
     for (const bool byButton : {true, false}) {
         app.messages.shown.clear();
         UpdateFileScreen* screen = Open();
@@ -266,7 +266,7 @@ TEST_F(UpdateScreenTest, OnlyTheCancelButtonTellsOfAnIncompleteUpdate) {
 TEST_F(UpdateScreenTest, AnUpdateDeliversTheFileAndEndsTheProgram) {
     for (const int mode : {LinkState::Normal, LinkState::UpdateIncomplete}) {
         SCOPED_TRACE(mode);
-        app.link.DeviceMode = mode;
+        app.state.DeviceMode = mode;
         app.messages.shown.clear();
         window->show();
         app.port.Open(1);
@@ -279,7 +279,7 @@ TEST_F(UpdateScreenTest, AnUpdateDeliversTheFileAndEndsTheProgram) {
         EXPECT_EQ(app.adapter.DownloadedImage(), kFirmware);
         ASSERT_EQ(app.messages.shown.size(), 2u);
         EXPECT_EQ(app.messages.shown[1].title, "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ終了");
-        EXPECT_EQ(app.link.DeviceMode, LinkState::UpdateIncomplete);
+        EXPECT_EQ(app.state.DeviceMode, LinkState::UpdateIncomplete);
         EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(app.port.IsOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -296,9 +296,9 @@ TEST(DownloadWindow, CannotBeClosedOrStoppedWhileItRuns) {
     const std::string path = files.Path() + "/update.bin";
     std::ofstream(path, std::ios::binary) << kFirmware;
     app.port.Open(1);
-    app.link.EchoOn = true;
-    app.link.VerboseCodes = true;
-    app.link.DeviceMode = LinkState::Normal;
+    app.state.EchoOn = true;
+    app.state.VerboseCodes = true;
+    app.state.DeviceMode = LinkState::Normal;
     DownloadWindow progress(app.context, path);
     const Qt::WindowFlags flags = progress.windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -320,7 +320,7 @@ TEST(DownloadWindow, CannotBeClosedOrStoppedWhileItRuns) {
     EXPECT_GE(attempts, 3);  // the command and both blocks
     EXPECT_TRUE(stayed);
     EXPECT_FALSE(progress.isVisible());
-    EXPECT_TRUE(app.link.UpdateResult);
+    EXPECT_TRUE(app.state.UpdateResult);
     EXPECT_EQ(app.adapter.DownloadedImage(), kFirmware);
 }
 
@@ -328,7 +328,7 @@ TEST(DownloadWindow, LayoutAndTheLabelsItShows) {
     SetUpLikeTheProgram();
     AppHarness app(Adapter());
     app.port.Open(1);
-    app.link.DeviceMode = LinkState::Normal;
+    app.state.DeviceMode = LinkState::Normal;
     DownloadWindow progress(app.context, "/no/such/file.bin");
     EXPECT_EQ(progress.objectName(), "DL_EXE");
     EXPECT_EQ(progress.windowTitle(), "バージョンアップ実行中");
@@ -345,7 +345,7 @@ TEST(DownloadWindow, LayoutAndTheLabelsItShows) {
     ASSERT_EQ(app.messages.shown.size(), 1u);
     EXPECT_EQ(app.messages.shown[0].text, "ﾌｧｲﾙﾘｰﾄﾞｴﾗｰ");
     EXPECT_TRUE(app.port.writeCalls.empty());
-    EXPECT_FALSE(app.link.UpdateResult);
+    EXPECT_FALSE(app.state.UpdateResult);
 }
 
 }  // namespace
