@@ -18,19 +18,16 @@ constexpr auto Click = ProgramOnEmulator::Click;
 
 // From the main menu through Dsp_Main to the charges and the records of
 // torva-emulator, in real time, and the clears reaching the adapter.
-TEST(DisplayOnEmulator, ChargesAndRecordsShowAndClearWhatTheAdapterHolds) {
+class DisplayOnEmulator : public ProgramOnEmulatorTest {};
+
+TEST_F(DisplayOnEmulator, ChargesAndRecordsShowAndClearWhatTheAdapterHolds) {
     TemporaryDirectory files;
     const std::string recordsFile = (std::filesystem::path(files.Path()) / "records.txt").string();
     std::ofstream(recordsFile, std::ios::binary) << std::string(75, 'r') << "\r\n" << std::string("a\0b\r\n", 5);
-    EmulatorProcess emulator({"--total-charge", "1=120", "--total-charge", "2=30", "--total-charge", "0=x",
-                              "--last-charge", "1=1 5", "--records", recordsFile});
-    ASSERT_TRUE(emulator.Started()) << emulator.Problem();
-    CurrentDirectory here(emulator.Directory());
-
-    ProgramOnEmulator program;
-    MainWindow& window = program.window;
-    RecordingMessages& messages = program.messages;
-    ASSERT_TRUE(window.Start());
+    ASSERT_NO_FATAL_FAILURE(StartProgram({"--total-charge", "1=120", "--total-charge", "2=30", "--total-charge", "0=x",
+                                          "--last-charge", "1=1 5", "--records", recordsFile}));
+    MainWindow& window = program->window;
+    RecordingMessages& messages = program->messages;
 
     window.Button(7)->click();
     QWidget* menu = VisibleWindow("Dsp_Main");
@@ -64,7 +61,7 @@ TEST(DisplayOnEmulator, ChargesAndRecordsShowAndClearWhatTheAdapterHolds) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(messages.shown.size(), 2u);  // the two questions, no error
 
-    EXPECT_EQ(program.AdapterAnswer("AT\\C10"), "\r\nAT\\C10 = 0\r\n");
+    EXPECT_EQ(program->AdapterAnswer("AT\\C10"), "\r\nAT\\C10 = 0\r\n");
     messages.answers = {MessageAnswer::No};
     EXPECT_TRUE(window.close());
 }

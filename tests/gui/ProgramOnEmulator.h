@@ -5,13 +5,18 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "app/ScreenRegistry.h"
 #include "session/Session.h"
 #include "shell/windows/MainWindow.h"
+#include "support/EmulatorProcess.h"
 #include "support/RecordingMessages.h"
+#include "support/TemporaryDirectory.h"
 
 namespace torva::testing {
 
@@ -60,6 +65,28 @@ struct ProgramOnEmulator {
     RecordingMessages messages;
     AppContext context{session, settings, display, messages};
     MainWindow window{context};
+};
+
+// A test of the program against torva-emulator in real time: the emulator
+// runs in a folder of its own, and the program starts there, where COM1
+// and the port file live.
+class ProgramOnEmulatorTest : public ::testing::Test {
+protected:
+    // Runs the emulator with these arguments, enters its folder and starts
+    // the program up to its main window. Call it through
+    // ASSERT_NO_FATAL_FAILURE.
+    void StartProgram(std::vector<std::string> emulatorArguments) {
+        emulator.emplace(std::move(emulatorArguments));
+        ASSERT_TRUE(emulator->Started()) << emulator->Problem();
+        here.emplace(emulator->Directory());
+        ASSERT_TRUE(here->Entered());
+        program.emplace();
+        ASSERT_TRUE(program->window.Start());
+    }
+
+    std::optional<EmulatorProcess> emulator;
+    std::optional<CurrentDirectory> here;
+    std::optional<ProgramOnEmulator> program;
 };
 
 }  // namespace torva::testing

@@ -17,22 +17,19 @@ namespace {
 // The program's whole update against torva-emulator in real time: an adapter
 // whose update is incomplete, the update from the main menu, the file
 // delivered byte for byte, the success box, and the program's end.
-TEST(UpdateOnEmulator, AnIncompleteAdapterIsUpdatedAndTheProgramEnds) {
+class UpdateOnEmulator : public ProgramOnEmulatorTest {};
+
+TEST_F(UpdateOnEmulator, AnIncompleteAdapterIsUpdatedAndTheProgramEnds) {
     std::string firmware(2100, '\0');
     for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>((i * 13 + 5) & 0xFF);
     TemporaryDirectory saved;
     const std::string image = saved.Path() + "/image.bin";
-    EmulatorProcess emulator({"--version", "ROM Version V0.00", "--download-size", std::to_string(firmware.size()),
-                              "--save-image", image});
-    ASSERT_TRUE(emulator.Started()) << emulator.Problem();
-    CurrentDirectory here(emulator.Directory());
-    std::ofstream(emulator.Directory() + "/TORVA130.BIN", std::ios::binary) << firmware;
-
-    ProgramOnEmulator program;
-    MainWindow& window = program.window;
-    RecordingMessages& messages = program.messages;
-    ASSERT_TRUE(window.Start());
-    ASSERT_EQ(program.session.State().DeviceMode, LinkState::UpdateIncomplete);
+    ASSERT_NO_FATAL_FAILURE(StartProgram({"--version", "ROM Version V0.00", "--download-size",
+                                          std::to_string(firmware.size()), "--save-image", image}));
+    std::ofstream(emulator->Directory() + "/TORVA130.BIN", std::ios::binary) << firmware;
+    MainWindow& window = program->window;
+    RecordingMessages& messages = program->messages;
+    ASSERT_EQ(program->session.State().DeviceMode, LinkState::UpdateIncomplete);
     messages.shown.clear();  // the start-up's update-incomplete message
 
     QTest::mouseClick(window.findChild<QPushButton*>("Command8"), Qt::LeftButton);
@@ -49,7 +46,7 @@ TEST(UpdateOnEmulator, AnIncompleteAdapterIsUpdatedAndTheProgramEnds) {
     EXPECT_EQ(messages.shown[1].title, "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ終了");
     EXPECT_EQ(FileBytes(image), firmware);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(program.session.Port().IsOpen());
+    EXPECT_FALSE(program->session.Port().IsOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TopLevel("DLOAD"), nullptr);
 }
