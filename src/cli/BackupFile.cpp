@@ -68,10 +68,13 @@ LoadedBackup ReadBackup(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     if (!file || !(text << file.rdbuf())) throw BadFile(path, "cannot be read");
+    return ParseBackup(text.str(), path);
+}
 
+LoadedBackup ParseBackup(const std::string& text, const std::string& path) {
     Json document;
     try {
-        document = ParseStrictJson(text.str());
+        document = ParseStrictJson(text);
     } catch (const JsonRefused& refused) {
         throw BadFile(path, refused.what());
     }

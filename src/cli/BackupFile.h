@@ -32,6 +32,8 @@ struct LoadedBackup {
 // program's, every setting known and of its type. A usage failure naming
 // the file (and the setting) otherwise.
 LoadedBackup ReadBackup(const std::string& path);
+// The same checks on a backup's content; path only names it in messages.
+LoadedBackup ParseBackup(const std::string& text, const std::string& path);
 
 // Writes a file so that it is either whole or not there: a temporary file
 // beside it, synced, then renamed over it. The temporary file is made by
