@@ -37,4 +37,12 @@ COMMTIMEOUTS AdapterTimeouts(DWORD msPerByte, DWORD constantMs) {
     return timeouts;
 }
 
+COMMTIMEOUTS OneByteWaitTimeouts(const COMMTIMEOUTS& port, DWORD waitMs) {
+    COMMTIMEOUTS timeouts = port;
+    timeouts.ReadIntervalTimeout = 0;
+    timeouts.ReadTotalTimeoutMultiplier = 0;
+    timeouts.ReadTotalTimeoutConstant = waitMs == 0 ? 1 : waitMs;
+    return timeouts;
+}
+
 }  // namespace torva

@@ -16,4 +16,9 @@ void ApplyAdapterLine(DCB& line, std::optional<DWORD> bitsPerSecond);
 // msPerByte x length + constantMs milliseconds (both 0: no limit).
 COMMTIMEOUTS AdapterTimeouts(DWORD msPerByte, DWORD constantMs);
 
+// The port's time-outs with reads changed for one wait: a read of one byte
+// returns when that byte arrives, or empty after waitMs (at least 1; all
+// read fields 0 would mean waiting for ever). Writes keep their limits.
+COMMTIMEOUTS OneByteWaitTimeouts(const COMMTIMEOUTS& port, DWORD waitMs);
+
 }  // namespace torva

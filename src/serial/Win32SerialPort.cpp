@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -15,13 +15,10 @@ namespace torva {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
 constexpr DWORD kQueueBytes = 2048;
 // One read takes at most a full input queue.
 constexpr DWORD kReadChunk = kQueueBytes;
-// A waiting read looks at the input queue this often: short enough that a
-// byte is taken soon after it arrives, long enough to leave the core idle.
-constexpr DWORD kWaitStepMs = 1;
+constexpr double kLongestWaitSeconds = 86400.0;
 
 HANDLE AsHandle(void* handle) { return static_cast<HANDLE>(handle); }
 
@@ -58,7 +55,7 @@ PortOpening Win32SerialPort::OpenPath(const std::string& devicePath) {
     }
     handle_ = handle;
     path_ = devicePath;
-    lineErrorSeen_ = false;
+    readFailed_ = false;
     return PortOpening::Opened();
 }
 
@@ -67,7 +64,7 @@ void Win32SerialPort::Close() {
     CloseHandle(AsHandle(handle_));
     handle_ = nullptr;
     DropPending();
-    lineErrorSeen_ = false;
+    readFailed_ = false;
     path_.clear();
 }
 
@@ -122,7 +119,7 @@ void Win32SerialPort::ClearLineError() {
 
 bool Win32SerialPort::ClearErrors() {
     if (handle_ == nullptr) return false;
-    lineErrorSeen_ = false;
+    readFailed_ = false;
     DWORD errors = 0;
     COMSTAT status{};
     if (!ClearCommError(AsHandle(handle_), &errors, &status)) return false;
@@ -152,8 +149,8 @@ ReadAttempt Win32SerialPort::TryReadByte(char& byte) {
         byte = pending_[pendingNext_++];
         return ReadAttempt::Byte;
     }
-    if (lineErrorSeen_) {
-        lineErrorSeen_ = false;
+    if (readFailed_) {
+        readFailed_ = false;
         return ReadAttempt::Failed;
     }
     char received[kReadChunk];
@@ -171,23 +168,33 @@ ReadAttempt Win32SerialPort::TryReadByte(char& byte) {
 }
 
 void Win32SerialPort::WaitForInput(double seconds) {
-    if (handle_ == nullptr || !(seconds > 0) || HasPending() || lineErrorSeen_) return;
-    // A day bounds the arithmetic; the link never waits that long in one go.
-    const std::chrono::duration<double> wait(std::min(seconds, 86400.0));
-    const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(wait);
-    for (;;) {
-        DWORD errors = 0;
-        COMSTAT status{};
-        // A call that fails leaves the failure to the next read, which sees it.
-        if (!ClearCommError(AsHandle(handle_), &errors, &status)) return;
-        if (errors != 0) {
-            // Clearing it here must not hide it: the next read fails.
-            lineErrorSeen_ = true;
-            return;
-        }
-        if (status.cbInQue > 0 || SteadyClock::now() >= deadline) return;
-        Sleep(kWaitStepMs);
+    if (handle_ == nullptr || !(seconds > 0) || HasPending() || readFailed_) return;
+    const HANDLE handle = AsHandle(handle_);
+    // Rounded up: a wait cut short by rounding would only spin. A day bounds
+    // it; the link never waits that long in one go.
+    const DWORD waitMs = static_cast<DWORD>(std::ceil(std::min(seconds, kLongestWaitSeconds) * 1000.0));
+    // The driver does the waiting: a read of one byte that returns when the
+    // byte arrives or the time is up. Only reads change, and only for this one.
+    COMMTIMEOUTS usual{};
+    if (!GetCommTimeouts(handle, &usual)) return;
+    COMMTIMEOUTS waiting = OneByteWaitTimeouts(usual, waitMs);
+    // A call that fails leaves the failure to the next read, which sees it.
+    if (!SetCommTimeouts(handle, &waiting)) return;
+    char byte = 0;
+    DWORD count = 0;
+    const bool ok = ReadFile(handle, &byte, 1, &count, nullptr) != FALSE;
+    SetCommTimeouts(handle, &usual);
+    if (!ok) {
+        // A line error or a lost device: cleared here, it must not be hidden,
+        // so the next read fails.
+        ClearLineError();
+        readFailed_ = true;
+        return;
     }
+    if (count == 0) return;
+    // Handed out by the next read, before anything that comes after it.
+    pending_.assign(1, byte);
+    pendingNext_ = 0;
 }
 
 std::unique_ptr<SerialPort> MakePlatformSerialPort() { return std::make_unique<Win32SerialPort>(); }

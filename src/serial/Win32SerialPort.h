@@ -9,8 +9,9 @@ namespace torva {
 
 // A COM port through the Win32 communications calls. The handle is opened
 // for plain synchronous reads and writes; reads return at once with what has
-// arrived, and the wait for input sleeps in short steps, so no core spins
-// while the link waits for the adapter.
+// arrived, and the wait for input is a read that the driver holds until a
+// byte arrives or the time is up, so no core spins while the link waits for
+// the adapter.
 class Win32SerialPort final : public SerialPort {
 public:
     Win32SerialPort() = default;
@@ -55,8 +56,8 @@ private:
         pending_.clear();
         pendingNext_ = 0;
     }
-    // A line error seen while waiting: the next read reports it.
-    bool lineErrorSeen_ = false;
+    // A read that failed while waiting: the next read reports it.
+    bool readFailed_ = false;
     std::string path_;
 };
 

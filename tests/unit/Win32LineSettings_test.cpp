@@ -55,5 +55,24 @@ TEST(Win32LineSettingsTest, ReadsReturnAtOnceAndWritesTakeTheCallersLimits) {
     EXPECT_EQ(timeouts.WriteTotalTimeoutConstant, 2147483647u);
 }
 
+TEST(Win32LineSettingsTest, AWaitChangesOnlyTheReadsAndAlwaysHasALimit) {
+    const COMMTIMEOUTS port = AdapterTimeouts(7, 1500);
+    const struct {
+        DWORD waitMs;
+        DWORD expectedMs;
+    } cases[] = {{100, 100}, {1, 1}, {0, 1}, {86400000, 86400000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wait " << c.waitMs << " ms");
+        const COMMTIMEOUTS waiting = OneByteWaitTimeouts(port, c.waitMs);
+        // A one-byte read ends with its byte; the total limit alone decides
+        // how long it may wait.
+        EXPECT_EQ(waiting.ReadIntervalTimeout, 0u);
+        EXPECT_EQ(waiting.ReadTotalTimeoutMultiplier, 0u);
+        EXPECT_EQ(waiting.ReadTotalTimeoutConstant, c.expectedMs);
+        EXPECT_EQ(waiting.WriteTotalTimeoutMultiplier, 7u);
+        EXPECT_EQ(waiting.WriteTotalTimeoutConstant, 1500u);
+    }
+}
+
 }  // namespace
 }  // namespace torva
