@@ -29,6 +29,9 @@
 #include "support/TemporaryDirectory.h"
 #include "update/windows/DownloadWindow.h"
 
+// A row names only what its layout gives; the rest keeps its default.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace torva::testing {
 namespace {
 
@@ -395,10 +398,18 @@ QStringList ItemsOf(QWidget* control) {
 int PixelsOfPoints(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 void ExpectPlace(const Place& twips, const QRect& shown) {
-    if (twips.left != kNotGiven) EXPECT_EQ(shown.left(), twips.left / 15) << "left";
-    if (twips.top != kNotGiven) EXPECT_EQ(shown.top(), twips.top / 15) << "top";
-    if (twips.width != kNotGiven) EXPECT_EQ(shown.width(), twips.width / 15) << "width";
-    if (twips.height != kNotGiven) EXPECT_EQ(shown.height(), twips.height / 15) << "height";
+    if (twips.left != kNotGiven) {
+        EXPECT_EQ(shown.left(), twips.left / 15) << "left";
+    }
+    if (twips.top != kNotGiven) {
+        EXPECT_EQ(shown.top(), twips.top / 15) << "top";
+    }
+    if (twips.width != kNotGiven) {
+        EXPECT_EQ(shown.width(), twips.width / 15) << "width";
+    }
+    if (twips.height != kNotGiven) {
+        EXPECT_EQ(shown.height(), twips.height / 15) << "height";
+    }
 }
 
 void ExpectControl(QWidget* client, const ControlRow& row) {
@@ -406,7 +417,9 @@ void ExpectControl(QWidget* client, const ControlRow& row) {
     QWidget* control = client->findChild<QWidget*>(row.name);
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(IsKind(control, row.kind)) << control->metaObject()->className();
-    if (row.caption) EXPECT_EQ(CaptionOf(control), *row.caption);
+    if (row.caption) {
+        EXPECT_EQ(CaptionOf(control), *row.caption);
+    }
     ExpectPlace(row.place, QRect(control->mapTo(client, QPoint(0, 0)), control->size()));
     if (row.font) {
         EXPECT_EQ(control->font().family(), row.font->family);
@@ -418,7 +431,9 @@ void ExpectControl(QWidget* client, const ControlRow& row) {
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->maxLength(), row.maxLength);
     }
-    if (!row.items.isEmpty()) EXPECT_EQ(ItemsOf(control), row.items);
+    if (!row.items.isEmpty()) {
+        EXPECT_EQ(ItemsOf(control), row.items);
+    }
 }
 
 TEST(WindowLayouts, EveryNamedControlStandsAsItsLayoutGivesIt) {
