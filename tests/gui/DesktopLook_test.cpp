@@ -59,6 +59,7 @@ TEST(DesktopLook, MessageBoxesMenusAndHelpShareTheLayoutsFamily) {
             if (qobject_cast<QLabel*>(part) || qobject_cast<QAbstractButton*>(part))
                 boxFamilies << part->metaObject()->className() + QString("=") + QString::fromStdString(FamilyOf(part));
         }
+        SaveScreenshotIfAsked(modal, "message-box");
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     QtMessages messages;
@@ -71,6 +72,12 @@ TEST(DesktopLook, MessageBoxesMenusAndHelpShareTheLayoutsFamily) {
     auto* helpMenu = main.findChild<QMenu*>("HELP_MENU");
     ASSERT_NE(helpMenu, nullptr);
     EXPECT_EQ(FamilyOf(helpMenu), kApplicationFamily);
+    if (!qEnvironmentVariableIsEmpty("TORVA_SCREENSHOTS")) {
+        SaveScreenshotIfAsked(&main, "Main-menu-bar");
+        helpMenu->popup(main.mapToGlobal(QPoint(0, main.menuBar()->height())));
+        SaveScreenshotIfAsked(helpMenu, "Main-help-menu");
+        helpMenu->close();
+    }
 
     // The help viewer and everything on its page.
     ShowHelp(&main, 1);
@@ -78,6 +85,7 @@ TEST(DesktopLook, MessageBoxesMenusAndHelpShareTheLayoutsFamily) {
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(FamilyOf(viewer), kApplicationFamily);
     EXPECT_EQ(FamiliesOnPage(*viewer), kApplicationFamily);
+    SaveScreenshotIfAsked(viewer, "help-viewer");
     CloseHelp();
 
     // The controls that name their own fonts keep them, size and style too.
@@ -113,7 +121,9 @@ TEST(DesktopLook, MessageBoxButtonsCarryNoThemeIcons) {
     QApplication::setStyle(NoButtonIconsStyle(new ThemeWithButtonIcons()));
     EXPECT_EQ(iconsOnButtons(), 0);
 
-    QApplication::setStyle(NoButtonIconsStyle(nullptr));
+    // The program's own look again (a style change brings the theme's fonts
+    // back, so the look is set up anew), for this box and the tests after.
+    InstallApplicationLook(*qApp);
     // The box keeps its own exclamation icon.
     QMessageBox box(QMessageBox::Warning, "ｴﾗｰﾒｯｾｰｼﾞ", "ATｺﾏﾝﾄﾞｴﾗｰ", QMessageBox::Ok);
     EXPECT_FALSE(box.iconPixmap().isNull());

@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +7,7 @@
 #include <QPushButton>
 
 #include "ScreenTestRig.h"
+#include "ShellTestSupport.h"
 #include "shell/windows/Fonts.h"
 
 namespace torva::testing {
@@ -82,9 +82,7 @@ TEST(SettingsScreenLayout, CaptionsFitAndControlsNeitherOverlapNorLeaveTheirFram
                     << id << " overlaps " << other->objectName().toStdString();
             }
         }
-        // Set TORVA_SCREENSHOTS to a directory to look at the screens.
-        const QString shots = qEnvironmentVariable("TORVA_SCREENSHOTS");
-        if (!shots.isEmpty()) screen->grab().save(QDir(shots).filePath(QString("%1.png").arg(name)));
+        SaveScreenshotIfAsked(screen, QString("%1-filled").arg(name));
         screen->close();
         FlushDeletes();
         if (QPointer<QWidget> menu = TopLevelNamed("Dsp_Main")) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,6 +39,30 @@ inline void SetUpLikeTheProgram() {
         return true;
     }();
     (void)done;
+}
+
+// Set TORVA_SCREENSHOTS to a folder to look at a window: it is saved there
+// as NAME.png. Shown, it is taken the way the screen shows it, with the
+// frame and caption where the platform draws them (wine does, offscreen
+// does not); a window whose work starts when it is shown (the reset, the
+// download) is drawn unshown, client area only.
+enum class Shot { Shown, Unshown };
+
+inline void SaveScreenshotIfAsked(QWidget* window, const QString& name, Shot shot = Shot::Shown) {
+    const QString folder = qEnvironmentVariable("TORVA_SCREENSHOTS");
+    if (folder.isEmpty() || !window) return;
+    QDir().mkpath(folder);
+    QPixmap pixels;
+    if (shot == Shot::Shown) {
+        if (!window->isVisible()) window->show();
+        window->raise();
+        (void)QTest::qWaitForWindowExposed(window);
+        QTest::qWait(300);
+        const QRect frame = window->frameGeometry();
+        pixels = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    }
+    if (pixels.isNull()) pixels = window->grab();
+    pixels.save(QDir(folder).filePath(name + ".png"), "PNG");
 }
 
 inline QWidget* TopLevel(const QString& name) {

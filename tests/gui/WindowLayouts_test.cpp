@@ -450,6 +450,8 @@ TEST(WindowLayouts, EveryNamedControlStandsAsItsLayoutGivesIt) {
         QWidget* client = ClientArea(window.get());
         EXPECT_EQ(client->size(), QSize(layout.widthTwips / 15, layout.heightTwips / 15));
         for (const ControlRow& row : layout.controls) ExpectControl(client, row);
+        const bool worksWhenShown = layout.window == std::string("INITIAL") || layout.window == std::string("DL_EXE");
+        SaveScreenshotIfAsked(window.get(), layout.window, worksWhenShown ? Shot::Unshown : Shot::Shown);
     }
 }
 

@@ -40,11 +40,13 @@ QStyle* NoButtonIconsStyle(QStyle* base) { return new PlainButtonsStyle(base); }
 
 void InstallApplicationLook(QApplication& application) {
     InstallFontSubstitutes();
-    // Without a class name this also drops the theme's per-class fonts
-    // (menus, message boxes), so nothing keeps a font of its own but the
-    // controls that name theirs.
-    QApplication::setFont(ApplicationFont());
+    // The style first: setting a style fills the per-class fonts (menus,
+    // message boxes, lists) from the platform's theme again, which on
+    // Windows names the desktop's own fonts. The application font, set
+    // without a class name, then drops them, so nothing keeps a font of its
+    // own but the controls that name theirs.
     QApplication::setStyle(NoButtonIconsStyle(nullptr));
+    QApplication::setFont(ApplicationFont());
     RegisterIcon();
     const bool readsSvg = QImageReader::supportedImageFormats().contains("svg");
     application.setWindowIcon(QIcon(readsSvg ? QStringLiteral(":/icons/torva-utility.svg")
