@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ protected:
     }
     QAction* Action(const char* name) const { return window->findChild<QAction*>(name); }
 
+    // The colour a button's face is drawn in, beside its caption.
+    static QColor FaceColour(QPushButton* button) {
+        const QImage drawn = button->grab().toImage();
+        return drawn.pixelColor(8, drawn.height() / 2);
+    }
+
     AppHarness app;
     std::unique_ptr<MainWindow> window;
     std::vector<std::string> requested;
@@ -87,7 +94,18 @@ TEST_F(MainWindowTest, LayoutNamesCaptionsAndSize) {
             EXPECT_GT(window->Button(left[row])->y(), window->Button(left[row - 1])->y());
         }
     }
-    EXPECT_EQ(window->Button(6)->palette().color(QPalette::Button), QColor(0xC0, 0xFF, 0xFF));
+    // Command6's face is drawn light cyan, the others' in the default
+    // colour: a style may ignore a button's palette (Windows' own does).
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+               std::abs(a.blue() - b.blue()) <= 8;
+    };
+    const QColor lightCyan(0xC0, 0xFF, 0xFF);  // &H00FFFFC0&
+    const QColor tinted = FaceColour(window->Button(6));
+    EXPECT_TRUE(near(tinted, lightCyan)) << qPrintable(tinted.name());
+    const QColor plain = FaceColour(window->Button(7));
+    EXPECT_FALSE(near(plain, lightCyan)) << qPrintable(plain.name());
+    EXPECT_LT(std::abs(plain.red() - plain.green()), 16) << qPrintable(plain.name());
     EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), "ＴＯＲＶＡ");
     EXPECT_EQ(window->findChild<QLabel*>("Label2")->text(), "設定ユーティリティ");
     EXPECT_TRUE(window->findChild<QLabel*>("Label1")->font().italic());

@@ -55,11 +55,11 @@ inline void SaveScreenshotIfAsked(QWidget* window, const QString& name, Shot sho
     QPixmap pixels;
     if (shot == Shot::Shown) {
         if (!window->isVisible()) window->show();
-        window->raise();
         (void)QTest::qWaitForWindowExposed(window);
         QTest::qWait(300);
         const QRect frame = window->frameGeometry();
-        pixels = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        if (frame != window->geometry())
+            pixels = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     }
     if (pixels.isNull()) pixels = window->grab();
     pixels.save(QDir(folder).filePath(name + ".png"), "PNG");

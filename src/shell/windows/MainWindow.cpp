@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <iostream>
 
@@ -110,6 +112,13 @@ void MainWindow::BuildContent() {
             QPalette palette = button->palette();
             palette.setColor(QPalette::Button, QColor(0xC0, 0xFF, 0xFF));  // &H00FFFFC0&, light cyan
             button->setPalette(palette);
+            // Windows' own style draws every button in the theme's colours
+            // and Fusion lightens a face colour; the classic style paints the
+            // face in exactly this colour, on every system.
+            if (QStyle* paintsFace = QStyleFactory::create(QStringLiteral("Windows"))) {
+                paintsFace->setParent(button);
+                button->setStyle(paintsFace);
+            }
         }
         if (entry.screen) {
             const std::string screen = entry.screen;
