@@ -62,7 +62,9 @@ public:
     bool IsOpen() const override { return inner_.IsOpen(); }
     bool Configure() override { return inner_.Configure(); }
     bool SetSpeed(int bitsPerSecond) override { return inner_.SetSpeed(bitsPerSecond); }
-    bool SetWriteTimeouts(int msPerByte, int constantMs) override { return inner_.SetWriteTimeouts(msPerByte, constantMs); }
+    bool SetWriteTimeouts(int msPerByte, int constantMs) override {
+        return inner_.SetWriteTimeouts(msPerByte, constantMs);
+    }
     void PurgeInput() override { inner_.PurgeInput(); }
     bool ClearErrors() override { return inner_.ClearErrors(); }
     bool Write(const std::string& bytes) override {
@@ -147,8 +149,8 @@ std::vector<std::string> SettingsQueries() {
 // what the process itself did.
 struct CliRun {
     double floorSeconds = 0;
-    double spawnedAt = 0;      // monotonic seconds
-    double cpuSeconds = 0;     // the child's, user and system
+    double spawnedAt = 0;   // monotonic seconds
+    double cpuSeconds = 0;  // the child's, user and system
     double realMinusMonotonic = 0;
     testing::TemporaryDirectory files;
     std::string WireLog() const { return files.Path() + "/wire.log"; }
@@ -217,8 +219,8 @@ bool RunTorvactlShow(const std::string& directory) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return false;
-    Cli().cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                       usage.ru_stime.tv_usec / 1e6;
+    Cli().cpuSeconds =
+        usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
     std::ifstream shown(out);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && shown.get() == '{';
 }
@@ -282,7 +284,9 @@ long& PeakGrowthKiB() {
 
 const std::vector<Measure>& Measures() {
     static const std::vector<Measure> measures = {
-        {"queries86", {}, true,
+        {"queries86",
+         {},
+         true,
          [](EmulatorRun& session) {
              std::string output;
              for (const auto& query : QueryList()) {
@@ -300,7 +304,9 @@ const std::vector<Measure>& Measures() {
                  std::fprintf(stderr, "queries86: the settings read has %zu queries\n", QueryList().size());
              return !QueryList().empty();
          }},
-        {"read_all", {}, true,
+        {"read_all",
+         {},
+         true,
          [](EmulatorRun& session) {
              DeviceSettings settings;
              return ReadAllSettings(session.exchange, settings);
@@ -311,7 +317,9 @@ const std::vector<Measure>& Measures() {
         // that succeeds, then the full read. Each handshake ends with two
         // seconds of silence; the bytes of the failed ones count at 9600,
         // which makes the floor a few milliseconds generous.
-        {"startup_9600", {"--speed", "9600"}, false,
+        {"startup_9600",
+         {"--speed", "9600"},
+         false,
          [](EmulatorRun& session) {
              session.speed = 9600;
              QuietMessages messages;
@@ -327,13 +335,18 @@ const std::vector<Measure>& Measures() {
         // torvactl show --json as a user runs it: process start, the
         // handshake, the full read, the JSON; against one handshake and the
         // read's floor. Its own CPU time stands for the process's.
-        {"cli_show", {"--log", Cli().WireLog()}, false,
+        {"cli_show",
+         {"--log", Cli().WireLog()},
+         false,
          [](EmulatorRun& session) { return RunTorvactlShow(session.emulator.Directory()); },
-         [](const EmulatorRun&) { return Cli().floorSeconds + HandshakeSilenceSeconds(); }, MeasureCliFloor},
+         [](const EmulatorRun&) { return Cli().floorSeconds + HandshakeSilenceSeconds(); },
+         MeasureCliFloor},
         // A firmware download of 1 MiB. The floor is the settle wait and the
         // pause before each of the 2048 blocks: a pseudo-terminal spends no
         // line time on the bytes.
-        {"download_1mib", {"--download-size", std::to_string(kFirmwareBytes)}, true,
+        {"download_1mib",
+         {"--download-size", std::to_string(kFirmwareBytes)},
+         true,
          [](EmulatorRun& session) {
              ResetPeakMemory();
              const long baseline = PeakMemoryKiB();
@@ -406,8 +419,10 @@ bool RunMeasure(const Measure& measure) {
     // The emulator does not pace its bytes at the line speed, so the ratio
     // to the pauses alone shows the link's own overhead.
     const double paused = session.clock.pausedMs / 1000.0;
-    std::fprintf(stderr, "  wall %.3f s, floor %.3f s (pauses %.3f s, %ld bytes out, %ld in), to pauses alone %.4f, cpu %.4f s\n",
-                 wall, floor, paused, session.port.sent, session.port.received, paused > 0 ? wall / paused : 0.0, cpu);
+    std::fprintf(
+        stderr,
+        "  wall %.3f s, floor %.3f s (pauses %.3f s, %ld bytes out, %ld in), to pauses alone %.4f, cpu %.4f s\n", wall,
+        floor, paused, session.port.sent, session.port.received, paused > 0 ? wall / paused : 0.0, cpu);
     return true;
 }
 

@@ -161,7 +161,7 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
         } else if (flag == "--download-size" || flag == "--download-stray" || flag == "--download-hold-after") {
             int n = 0;
             if (!number(n)) return false;
-            (flag == "--download-size" ? a.downloadSize
+            (flag == "--download-size"    ? a.downloadSize
              : flag == "--download-stray" ? a.strayByteAfter
                                           : options.holdAfter) = static_cast<std::size_t>(n);
         } else if (flag == "--download-silence") {

@@ -16,10 +16,9 @@ struct HostOptions {
     bool help = false;
     AdapterOptions adapter;
     // Firmware download, on the host's side of the line.
-    std::string imageFile;        // where each received image is saved, with FILE.times beside it
-    std::size_t holdAfter = 0;    // stop reading once this many data bytes have come (a held line)
-    int holdMs = 0;               // ... for this long
-
+    std::string imageFile;      // where each received image is saved, with FILE.times beside it
+    std::size_t holdAfter = 0;  // stop reading once this many data bytes have come (a held line)
+    int holdMs = 0;             // ... for this long
 };
 
 // Reads the command line; false with a message in `error` for a bad one.

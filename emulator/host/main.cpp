@@ -52,11 +52,14 @@ bool InstallSignals() {
 }
 
 int SpeedToBps(speed_t speed) {
-    struct Entry { speed_t constant; int bps; };
+    struct Entry {
+        speed_t constant;
+        int bps;
+    };
     static const Entry table[] = {
-        {B50, 50},         {B75, 75},         {B110, 110},       {B134, 134},       {B150, 150},
-        {B200, 200},       {B300, 300},       {B600, 600},       {B1200, 1200},     {B1800, 1800},
-        {B2400, 2400},     {B4800, 4800},     {B9600, 9600},     {B19200, 19200},   {B38400, 38400},
+        {B50, 50},         {B75, 75},     {B110, 110},   {B134, 134},     {B150, 150},
+        {B200, 200},       {B300, 300},   {B600, 600},   {B1200, 1200},   {B1800, 1800},
+        {B2400, 2400},     {B4800, 4800}, {B9600, 9600}, {B19200, 19200}, {B38400, 38400},
 #ifdef B57600
         {B57600, 57600},
 #endif
@@ -235,8 +238,7 @@ private:
         const std::string& image = model_.DownloadedImage();
         std::FILE* file = std::fopen(options_.imageFile.c_str(), "wb");
         std::FILE* times = std::fopen((options_.imageFile + ".times").c_str(), "w");
-        if (file == nullptr || times == nullptr ||
-            std::fwrite(image.data(), 1, image.size(), file) != image.size()) {
+        if (file == nullptr || times == nullptr || std::fwrite(image.data(), 1, image.size(), file) != image.size()) {
             std::fprintf(stderr, "torva-emulator: cannot save the image to %s\n", options_.imageFile.c_str());
         }
         if (times != nullptr) {

@@ -119,9 +119,7 @@ struct AdapterModel::State {
                 // An adapter that refuses the image stays incomplete.
                 if (options.downloadFinal != DownloadReply::Error) adapter.version = options.downloadedVersion;
                 return Code(options.downloadFinal);
-            case detail::FirmwareTransfer::End::Partial:
-                ++transfersEnded;
-                return Code(DownloadReply::Error);
+            case detail::FirmwareTransfer::End::Partial: ++transfersEnded; return Code(DownloadReply::Error);
         }
         return {};
     }

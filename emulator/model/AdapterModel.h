@@ -14,11 +14,11 @@ enum class DownloadReply { Ok, Error, Silent };
 
 // How the emulated adapter starts, and which faults it injects.
 struct AdapterOptions {
-    bool echo = true;              // ATE1
-    bool wordCodes = true;         // ATV1: "OK"/"ERROR", else "0"/"4"
+    bool echo = true;       // ATE1
+    bool wordCodes = true;  // ATV1: "OK"/"ERROR", else "0"/"4"
     std::string version = "ROM Version V1.20";
     std::string product = "TORVA ISDN TA";
-    int answerSpeed = 0;           // the one line speed it answers at; 0: any
+    int answerSpeed = 0;  // the one line speed it answers at; 0: any
     // Whether CommandLog() keeps every command line: tests in process read
     // it; a long-running host must not grow without bound, so it keeps none.
     bool keepCommandLog = true;
@@ -35,12 +35,12 @@ struct AdapterOptions {
         "2026/12/01 10:02 TEL2 IN  0298765432      00:11:40   0\r\n";
 
     // Fault injection; command lines count from 1 since start.
-    int errorAt = 0;               // answer the K-th line with the error code
-    int silentAt = 0;              // answer the K-th line with nothing
-    std::string errorOn;           // every line equal to this text: error code
-    std::string silentOn;          // every line equal to this text: nothing
-    int hangupAt = 0;              // hang up on the K-th line
-    int endlessAt = 0;             // answer the K-th line with bytes that never end
+    int errorAt = 0;       // answer the K-th line with the error code
+    int silentAt = 0;      // answer the K-th line with nothing
+    std::string errorOn;   // every line equal to this text: error code
+    std::string silentOn;  // every line equal to this text: nothing
+    int hangupAt = 0;      // hang up on the K-th line
+    int endlessAt = 0;     // answer the K-th line with bytes that never end
     // The error code right after the echo, without the CR LF before it
     // ("AT$S" CR "4" CR; in word form "ERROR" CR LF): an ending the utility
     // does not know, so it reads on until the adapter falls silent.
@@ -54,11 +54,11 @@ struct AdapterOptions {
     std::string infoLineOn;
 
     // Firmware download: "AT&#R4" enters download mode.
-    DownloadReply downloadAnswer = DownloadReply::Ok;  // to "AT&#R4"; Silent sends not even the echo
-    DownloadReply downloadFinal = DownloadReply::Ok;   // after a complete transfer
-    std::size_t downloadSize = 0;          // bytes expected; 0: the transfer ends when the data stops
-    double downloadSilenceSeconds = 2.0;   // the data has stopped after this long without a byte
-    std::size_t strayByteAfter = 0;        // one stray byte once this many have come; 0: never
+    DownloadReply downloadAnswer = DownloadReply::Ok;     // to "AT&#R4"; Silent sends not even the echo
+    DownloadReply downloadFinal = DownloadReply::Ok;      // after a complete transfer
+    std::size_t downloadSize = 0;                         // bytes expected; 0: the transfer ends when the data stops
+    double downloadSilenceSeconds = 2.0;                  // the data has stopped after this long without a byte
+    std::size_t strayByteAfter = 0;                       // one stray byte once this many have come; 0: never
     std::string downloadedVersion = "ROM Version V1.30";  // "ATI3" after a complete transfer
 };
 

@@ -67,7 +67,7 @@ struct AdapterState {
 using Handler = std::function<Reply(AdapterState& state, std::string_view argument)>;
 
 struct Command {
-    std::string text;   // the whole command, or its prefix when an argument follows
+    std::string text;  // the whole command, or its prefix when an argument follows
     bool takesArgument = false;
     bool firmware12 = false;  // refused below firmware 1.20
     Handler handler;
@@ -96,14 +96,14 @@ enum class Argument {
 };
 
 struct Setting {
-    std::string name;          // as the answer names it
-    std::string query;         // empty: only readable through a group query
-    std::string setPrefix;     // empty: no set command
+    std::string name;       // as the answer names it
+    std::string query;      // empty: only readable through a group query
+    std::string setPrefix;  // empty: no set command
     Argument argument = Argument::None;
     bool firmware12 = false;
     bool keptByFactoryReset = false;
     std::string factory;
-    std::string demo;          // the value a fresh emulator starts with
+    std::string demo;  // the value a fresh emulator starts with
 };
 
 const std::vector<Setting>& Settings();

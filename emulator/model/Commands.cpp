@@ -98,9 +98,8 @@ void AddChargeAndRecordCommands(CommandTable& table) {
                        return Reply::Ok();
                    }});
     }
-    table.Add({"AT\\H0", false, false, [](AdapterState& st, std::string_view) {
-                   return Reply::Ok("\r\nAT\\H0 =\r\n" + st.callRecords);
-               }});
+    table.Add({"AT\\H0", false, false,
+               [](AdapterState& st, std::string_view) { return Reply::Ok("\r\nAT\\H0 =\r\n" + st.callRecords); }});
     table.Add({"AT%Z", false, false, [](AdapterState& st, std::string_view) {
                    st.callRecords.clear();
                    return Reply::Ok();

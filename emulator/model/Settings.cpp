@@ -30,8 +30,7 @@ Setting Number(std::string name, std::string factory, std::string demo, bool fir
     return s;
 }
 
-Setting Kept(std::string name, std::string setPrefix, Argument argument, std::string demo,
-             bool firmware12 = false) {
+Setting Kept(std::string name, std::string setPrefix, Argument argument, std::string demo, bool firmware12 = false) {
     Setting s;
     s.query = name + "?";
     s.name = std::move(name);
@@ -58,9 +57,26 @@ Setting NRegister(int index, std::string factory, std::string demo, bool settabl
 
 // A demo table with full entries, entries with a subaddress and gaps.
 std::string DemoSpeedDial(int port, int entry) {
-    static const std::array<const char*, 20> tel1 = {
-        "0312345678", "0335551234/12", "117", "", "0120444444/3", "0452221111", "", "", "",
-        "",           "0612345678",    "",    "", "",             "",           "",           "", "", "", "0899999999/1234567890123456789"};
+    static const std::array<const char*, 20> tel1 = {"0312345678",
+                                                     "0335551234/12",
+                                                     "117",
+                                                     "",
+                                                     "0120444444/3",
+                                                     "0452221111",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "0612345678",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "0899999999/1234567890123456789"};
     static const std::array<const char*, 20> tel2 = {
         "0311112222/1", "", "0459876543", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
     return (port == 1 ? tel1 : tel2)[static_cast<std::size_t>(entry)];
@@ -68,15 +84,15 @@ std::string DemoSpeedDial(int port, int entry) {
 
 std::vector<Setting> MakeSettings() {
     std::vector<Setting> all;
-    all.push_back(Number("AT$D2", "0", "1"));   // PowerFailRing
-    all.push_back(Number("AT$D3", "0", "0"));   // PriorityPort
+    all.push_back(Number("AT$D2", "0", "1"));  // PowerFailRing
+    all.push_back(Number("AT$D3", "0", "0"));  // PriorityPort
 
     all.push_back(NRegister(1, "0", "0", false));
     all.push_back(NRegister(2, "1", "1", false));
     all.push_back(NRegister(3, "0", "0", false));
     all.push_back(NRegister(4, "3", "3", false));
-    all.push_back(NRegister(5, "0", "1", true));   // DataGlobalIncoming
-    all.push_back(NRegister(6, "0", "0", true));   // DataNoSubaddrIncoming
+    all.push_back(NRegister(5, "0", "1", true));  // DataGlobalIncoming
+    all.push_back(NRegister(6, "0", "0", true));  // DataNoSubaddrIncoming
     all.push_back(NRegister(7, "0", "0", false));
     all.push_back(NRegister(8, "15", "15", false));
     all.push_back(NRegister(9, "0", "10", true));  // IdleMinutes
@@ -153,43 +169,42 @@ const std::vector<Setting>& Settings() {
 
 bool ParseArgument(Argument kind, std::string_view text, std::string& value) {
     switch (kind) {
-    case Argument::None:
-        return false;
-    case Argument::Number: {
-        if (text.empty() || text.size() > kMaxNumberDigits || !AllDigits(text)) return false;
-        // The adapter's numbers carry no leading zeros ("7", never "07"): a
-        // writer that pads is caught here rather than by a quiet acceptance.
-        if (text.size() > 1 && text.front() == '0') return false;
-        int number = std::atoi(std::string(text).c_str());
-        if (number > kMaxNumber) return false;
-        value = std::to_string(number);
-        return true;
-    }
-    case Argument::Target:
-        if (text == "#") {
-            value.clear();
+        case Argument::None: return false;
+        case Argument::Number: {
+            if (text.empty() || text.size() > kMaxNumberDigits || !AllDigits(text)) return false;
+            // The adapter's numbers carry no leading zeros ("7", never "07"): a
+            // writer that pads is caught here rather than by a quiet acceptance.
+            if (text.size() > 1 && text.front() == '0') return false;
+            int number = std::atoi(std::string(text).c_str());
+            if (number > kMaxNumber) return false;
+            value = std::to_string(number);
             return true;
         }
-        if (text.empty() || text.size() > kMaxAddressDigits || !AllDigits(text)) return false;
-        value = text;
-        return true;
-    case Argument::Address: {
-        if (text == "#") {
-            value.clear();
+        case Argument::Target:
+            if (text == "#") {
+                value.clear();
+                return true;
+            }
+            if (text.empty() || text.size() > kMaxAddressDigits || !AllDigits(text)) return false;
+            value = text;
+            return true;
+        case Argument::Address: {
+            if (text == "#") {
+                value.clear();
+                return true;
+            }
+            const auto slash = text.find('/');
+            const std::string_view address = text.substr(0, slash);
+            if (address.size() > kMaxAddressDigits || !AllDigits(address)) return false;
+            if (slash == std::string_view::npos) {
+                if (address.empty()) return false;
+            } else {
+                const std::string_view sub = text.substr(slash + 1);
+                if (sub.empty() || sub.size() > kMaxSubaddressDigits || !AllDigits(sub)) return false;
+            }
+            value = text;
             return true;
         }
-        const auto slash = text.find('/');
-        const std::string_view address = text.substr(0, slash);
-        if (address.size() > kMaxAddressDigits || !AllDigits(address)) return false;
-        if (slash == std::string_view::npos) {
-            if (address.empty()) return false;
-        } else {
-            const std::string_view sub = text.substr(slash + 1);
-            if (sub.empty() || sub.size() > kMaxSubaddressDigits || !AllDigits(sub)) return false;
-        }
-        value = text;
-        return true;
-    }
     }
     return false;
 }

@@ -35,8 +35,7 @@ void InstallExchangeYielding(SerialLink& serial) {
     // for: the exchange has ended, or a message box waits for the user.
     // Processing events during a wait never blocks, so never lands here.
     static const bool connected = [] {
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                         &RestoreCursor);
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &RestoreCursor);
         return true;
     }();
     (void)connected;

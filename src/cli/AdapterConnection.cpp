@@ -15,15 +15,16 @@ namespace torva::cli {
 AdapterConnection::AdapterConnection(ConnectionOptions options)
     : options_(std::move(options)),
       traceFile_(OpenTraceFile(options_.traceFile)),
-      tracer_(traceFile_ == nullptr
-                  ? nullptr
-                  : std::make_unique<TracingSerialPort>(
-                        answers_, [file = traceFile_, path = options_.traceFile](std::string_view line) {
-                            // Line by line: a trace must survive whatever ends the program.
-                            const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-                                                 std::fputc('\n', file) != EOF && std::fflush(file) == 0;
-                            if (!written) NoteTraceWriteFailed(path, errno);
-                        })),
+      tracer_(traceFile_ == nullptr ? nullptr
+                                    : std::make_unique<TracingSerialPort>(
+                                          answers_,
+                                          [file = traceFile_, path = options_.traceFile](std::string_view line) {
+                                              // Line by line: a trace must survive whatever ends the program.
+                                              const bool written =
+                                                  std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+                                                  std::fputc('\n', file) != EOF && std::fflush(file) == 0;
+                                              if (!written) NoteTraceWriteFailed(path, errno);
+                                          })),
       session_(tracer_ ? static_cast<SerialPort&>(*tracer_) : answers_, clock_) {}
 
 AdapterConnection::~AdapterConnection() {
@@ -54,8 +55,8 @@ void AdapterConnection::Connect() {
     }
     if (speed_ == 0) {
         serial.ClosePort();
-        const std::string speeds =
-            options_.speed != 0 ? "at " + std::to_string(options_.speed) + " bit/s" : "at any speed from 230400 to 9600 bit/s";
+        const std::string speeds = options_.speed != 0 ? "at " + std::to_string(options_.speed) + " bit/s"
+                                                       : "at any speed from 230400 to 9600 bit/s";
         // Speed by speed what came back, so that a wrong speed, a wrong
         // device and an adapter that answers oddly can be told apart.
         std::string heard;
@@ -81,7 +82,8 @@ void AdapterConnection::ConnectForCommands() {
 
 void AdapterConnection::ReadSettings() {
     if (const auto failure = ReadAllSettingsOrFailure(session_.Exchange(), settings_))
-        throw CliFailure(kAdapterRefused, "the settings read on " + options_.port.name + " failed: " + failure->Describe());
+        throw CliFailure(kAdapterRefused,
+                         "the settings read on " + options_.port.name + " failed: " + failure->Describe());
 }
 
 }  // namespace torva::cli

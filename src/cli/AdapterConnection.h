@@ -15,8 +15,8 @@ namespace torva::cli {
 
 struct ConnectionOptions {
     PortChoice port;
-    int speed = 0;           // 0: probe from 230400 down, as the start-up does
-    std::string traceFile;   // empty: no trace; "-": standard error
+    int speed = 0;          // 0: probe from 230400 down, as the start-up does
+    std::string traceFile;  // empty: no trace; "-": standard error
 };
 
 // The one link torvactl holds to the adapter: the port held exclusively,

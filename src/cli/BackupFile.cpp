@@ -82,8 +82,9 @@ LoadedBackup ParseBackup(const std::string& text, const std::string& path) {
     const auto version = document.find("format-version");
     if (version == document.end()) throw BadFile(path, "lacks its format version");
     // Signed and unsigned apart: a huge unsigned number must not wrap round.
-    const bool wholeFromOne = version->is_number_unsigned() ? version->get<std::uint64_t>() >= 1
-                              : version->is_number_integer() && version->get<std::int64_t>() >= 1;
+    const bool wholeFromOne = version->is_number_unsigned()
+                                  ? version->get<std::uint64_t>() >= 1
+                                  : version->is_number_integer() && version->get<std::int64_t>() >= 1;
     if (!wholeFromOne) throw BadFile(path, "its format version is not a whole number from 1");
     if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kBackupFormatVersion))
         throw BadFile(path, "its format version " + version->dump() + " is newer than this torvactl reads (" +

@@ -33,8 +33,8 @@ void PrintCharges(const DisplayData& display, bool json) {
         std::cout << PortName(port) << ".last = " << EscapeBytes(display.LastCharge[static_cast<std::size_t>(port)])
                   << '\n';
     for (const int port : kShownPorts)
-        std::cout << PortName(port) << ".accumulated = "
-                  << EscapeBytes(display.TotalCharge[static_cast<std::size_t>(port)]) << '\n';
+        std::cout << PortName(port)
+                  << ".accumulated = " << EscapeBytes(display.TotalCharge[static_cast<std::size_t>(port)]) << '\n';
     std::cout << "total = " << total << '\n';
 }
 
@@ -47,19 +47,21 @@ int RunCharges(const GlobalOptions& options, bool clear) {
     DisplayData display;
     if (!clear) {
         if (!ReadCharges(connection.GetSession(), display))
-            throw CliFailure(kAdapterRefused, "the adapter did not answer the charge queries on " + connection.Port().name);
+            throw CliFailure(kAdapterRefused,
+                             "the adapter did not answer the charge queries on " + connection.Port().name);
         PrintCharges(display, options.json);
         return kDone;
     }
-    if (!Confirm(options.yes, "Clear the accumulated charges of every port in the adapter on " +
-                                  connection.Port().name + "?")) {
+    if (!Confirm(options.yes,
+                 "Clear the accumulated charges of every port in the adapter on " + connection.Port().name + "?")) {
         std::cerr << "torvactl: clearing cancelled; nothing sent\n";
         return kDone;
     }
     std::vector<int> cleared;
     if (!ClearCharges(connection.GetSession(), display, [&cleared](int port) { cleared.push_back(port); })) {
         if (cleared.size() == 3)
-            throw CliFailure(kAdapterRefused, "the charges were cleared, but the adapter did not answer reading them again");
+            throw CliFailure(kAdapterRefused,
+                             "the charges were cleared, but the adapter did not answer reading them again");
         std::string done;
         for (const int port : cleared) done += std::string(done.empty() ? "" : ", ") + PortName(port);
         if (done.empty()) done = "none";
@@ -81,16 +83,19 @@ int RunRecords(const GlobalOptions& options, bool clear) {
     if (!clear) {
         // The text as the adapter sent it, NUL as blank, no breaks put in.
         if (!ReadCallRecords(connection.GetSession(), display, RecordLayout::AsSent))
-            throw CliFailure(kAdapterRefused, "the adapter did not answer the record query on " + connection.Port().name);
+            throw CliFailure(kAdapterRefused,
+                             "the adapter did not answer the record query on " + connection.Port().name);
     } else {
-        if (!Confirm(options.yes, "Erase the communication records in the adapter on " + connection.Port().name + "?")) {
+        if (!Confirm(options.yes,
+                     "Erase the communication records in the adapter on " + connection.Port().name + "?")) {
             std::cerr << "torvactl: erasing cancelled; nothing sent\n";
             return kDone;
         }
         bool erased = false;
         if (!ClearCallRecords(connection.GetSession(), display, [&erased] { erased = true; })) {
             if (erased)
-                throw CliFailure(kAdapterRefused, "the records were erased, but the adapter did not answer reading them again");
+                throw CliFailure(kAdapterRefused,
+                                 "the records were erased, but the adapter did not answer reading them again");
             if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
                 throw CliFailure(kAdapterRefused, "the adapter refused erasing the records (AT%Z)");
             throw CliFailure(kAdapterRefused, "no clear answer to erasing the records (AT%Z); outcome unknown");

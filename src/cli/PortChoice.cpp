@@ -36,8 +36,8 @@ PortChoice ResolvePort(const std::string& option, const std::filesystem::path& p
     // A name like COM3 is a port number; a path with a slash never is.
     if (StartsWithCom(option) && option.find('/') == std::string::npos) {
         const std::string digits = option.substr(3);
-        const bool numeric = !digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                                            [](unsigned char c) { return std::isdigit(c); });
+        const bool numeric = !digits.empty() &&
+                             std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); });
         if (numeric && digits.size() == 1 && digits != "0") return ComPort(digits[0] - '0');
         if (numeric) throw CliFailure(kBadUsage, "--port " + option + ": the ports are COM1 to COM9");
     }

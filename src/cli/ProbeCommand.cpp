@@ -45,8 +45,7 @@ int RunProbe(const GlobalOptions& options) {
         firmware = VersionFromInfoText(version).value_or(0.0f);
     }
     // The handshake does not look at the result code of an adapter in that state.
-    const std::string codes =
-        connection.UpdateIncomplete() ? "unknown" : (link.VerboseCodes ? "words" : "digits");
+    const std::string codes = connection.UpdateIncomplete() ? "unknown" : (link.VerboseCodes ? "words" : "digits");
     // The device behind a COM name (a link in the current directory).
     std::error_code ignored;
     std::string device = std::filesystem::weakly_canonical(connection.Port().devicePath, ignored).string();

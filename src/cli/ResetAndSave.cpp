@@ -42,15 +42,15 @@ int RunReset(const GlobalOptions& options) {
     }
     AnsweringMessages messages(MessageAnswer::Ok);
     switch (RunFactoryReset(connection.GetSession(), connection.Settings(), messages)) {
-    case FactoryResetResult::Done: break;
-    case FactoryResetResult::CommandRefused:
-        if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
-            throw CliFailure(kAdapterRefused, "the adapter refused the factory reset AT&F; nothing was reset");
-        throw CliFailure(kAdapterRefused, "no clear answer to the factory reset AT&F; outcome unknown");
-    case FactoryResetResult::HandshakeFailed:
-        throw CliFailure(kAdapterRefused, "the adapter accepted AT&F but did not answer the handshake after it");
-    case FactoryResetResult::ReadFailed:
-        throw CliFailure(kAdapterRefused, "the adapter was reset but its settings could not be read again");
+        case FactoryResetResult::Done: break;
+        case FactoryResetResult::CommandRefused:
+            if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
+                throw CliFailure(kAdapterRefused, "the adapter refused the factory reset AT&F; nothing was reset");
+            throw CliFailure(kAdapterRefused, "no clear answer to the factory reset AT&F; outcome unknown");
+        case FactoryResetResult::HandshakeFailed:
+            throw CliFailure(kAdapterRefused, "the adapter accepted AT&F but did not answer the handshake after it");
+        case FactoryResetResult::ReadFailed:
+            throw CliFailure(kAdapterRefused, "the adapter was reset but its settings could not be read again");
     }
     std::cout << "sent AT&F\n"
               << "reset done; the adapter answers again and its settings were read\n";

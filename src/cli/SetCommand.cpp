@@ -13,12 +13,12 @@ std::vector<Assignment> ParseAssignments(const std::vector<std::string>& texts) 
     std::vector<Assignment> assignments;
     for (const std::string& text : texts) {
         const auto equals = text.find('=');
-        if (equals == std::string::npos)
-            throw CliFailure(kBadUsage, "'" + text + "' is not NAME=VALUE");
+        if (equals == std::string::npos) throw CliFailure(kBadUsage, "'" + text + "' is not NAME=VALUE");
         const std::string name = text.substr(0, equals);
         const SettingDefinition* setting = FindSetting(name);
         if (setting == nullptr) throw CliFailure(kBadUsage, "unknown setting " + name + " (torvactl names lists them)");
-        if (std::any_of(assignments.begin(), assignments.end(), [&](const Assignment& a) { return a.setting == setting; }))
+        if (std::any_of(assignments.begin(), assignments.end(),
+                        [&](const Assignment& a) { return a.setting == setting; }))
             throw CliFailure(kBadUsage, name + " is given twice");
         std::string error;
         const auto value = ParseValue(*setting, text.substr(equals + 1), error);

@@ -140,10 +140,9 @@ SettingDefinition Digits(std::string name, std::string meaning, const std::strin
 // An address and its subaddress: two names, one row, one command.
 void AddressPair(std::vector<SettingDefinition>& all, const std::string& screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
-    SettingDefinition first =
-        Digits(r.name + r.addressWord, r.meaning + " address", screen, row, r.text, r.maxDigits);
-    SettingDefinition second = Digits(r.name + r.subaddressWord, r.meaning + " subaddress", screen, row, r.subaddress,
-                                      r.maxSubaddressDigits);
+    SettingDefinition first = Digits(r.name + r.addressWord, r.meaning + " address", screen, row, r.text, r.maxDigits);
+    SettingDefinition second =
+        Digits(r.name + r.subaddressWord, r.meaning + " subaddress", screen, row, r.subaddress, r.maxSubaddressDigits);
     first.partner = second.name;
     second.partner = first.name;
     second.isSubaddress = true;
@@ -163,14 +162,15 @@ void NameRows(std::vector<SettingDefinition>& all, const std::string& screen, co
     for (const Binding& row : table.rows) {
         const SettingRegister& r = *row.setting;
         switch (r.kind) {
-        case ValueKind::None: break;  // named with the choice it is paired with
-        case ValueKind::Choice:
-            all.push_back(r.pairs.empty() ? Choice(screen, row) : PairedChoice(screen, CompanionRow(table, r), row));
-            break;
-        case ValueKind::Switch: all.push_back(Switch(screen, row)); break;
-        case ValueKind::Number: all.push_back(Number(screen, row)); break;
-        case ValueKind::Digits: all.push_back(Digits(r.name, r.meaning, screen, row, r.text, r.maxDigits)); break;
-        case ValueKind::Address: AddressPair(all, screen, row); break;
+            case ValueKind::None: break;  // named with the choice it is paired with
+            case ValueKind::Choice:
+                all.push_back(r.pairs.empty() ? Choice(screen, row)
+                                              : PairedChoice(screen, CompanionRow(table, r), row));
+                break;
+            case ValueKind::Switch: all.push_back(Switch(screen, row)); break;
+            case ValueKind::Number: all.push_back(Number(screen, row)); break;
+            case ValueKind::Digits: all.push_back(Digits(r.name, r.meaning, screen, row, r.text, r.maxDigits)); break;
+            case ValueKind::Address: AddressPair(all, screen, row); break;
         }
     }
 }
@@ -219,28 +219,28 @@ std::string FirmwareText(float version) {
 std::optional<SettingValue> ParseValue(const SettingDefinition& setting, const std::string& text, std::string& error) {
     const std::string at = setting.name + ": ";
     switch (setting.kind) {
-    case SettingKind::Choice:
-        for (const ChoiceWord& c : setting.choices)
-            if (c.word == text) return SettingValue(text);
-        error = at + Quoted(text) + " is not one of " + DescribeValues(setting);
-        return std::nullopt;
-    case SettingKind::Switch:
-        if (text == "true" || text == "on" || text == "yes") return SettingValue(true);
-        if (text == "false" || text == "off" || text == "no") return SettingValue(false);
-        error = at + Quoted(text) + " is not true or false";
-        return std::nullopt;
-    case SettingKind::Number: {
-        if (text.empty() || text.size() > 6 || !AllDigits(text)) {
-            error = at + Quoted(text) + " is not a whole number";
+        case SettingKind::Choice:
+            for (const ChoiceWord& c : setting.choices)
+                if (c.word == text) return SettingValue(text);
+            error = at + Quoted(text) + " is not one of " + DescribeValues(setting);
             return std::nullopt;
+        case SettingKind::Switch:
+            if (text == "true" || text == "on" || text == "yes") return SettingValue(true);
+            if (text == "false" || text == "off" || text == "no") return SettingValue(false);
+            error = at + Quoted(text) + " is not true or false";
+            return std::nullopt;
+        case SettingKind::Number: {
+            if (text.empty() || text.size() > 6 || !AllDigits(text)) {
+                error = at + Quoted(text) + " is not a whole number";
+                return std::nullopt;
+            }
+            const SettingValue value = std::stol(text);
+            if (!CheckValue(setting, value, error)) return std::nullopt;
+            return value;
         }
-        const SettingValue value = std::stol(text);
-        if (!CheckValue(setting, value, error)) return std::nullopt;
-        return value;
-    }
-    case SettingKind::Digits:
-        if (!CheckValue(setting, SettingValue(text), error)) return std::nullopt;
-        return SettingValue(text);
+        case SettingKind::Digits:
+            if (!CheckValue(setting, SettingValue(text), error)) return std::nullopt;
+            return SettingValue(text);
     }
     return std::nullopt;
 }
@@ -248,62 +248,61 @@ std::optional<SettingValue> ParseValue(const SettingDefinition& setting, const s
 bool CheckValue(const SettingDefinition& setting, const SettingValue& value, std::string& error) {
     const std::string at = setting.name + ": ";
     switch (setting.kind) {
-    case SettingKind::Choice:
-    case SettingKind::Switch:
-        if (const auto* raw = std::get_if<long>(&value)) {
-            // The adapter's own number, as a backup keeps a value that no
-            // word stands for; a value with a word must be given as the word.
-            const bool hasWord =
-                setting.kind == SettingKind::Switch
-                    ? (*raw == 0 || *raw == 1)
-                    : std::any_of(setting.choices.begin(), setting.choices.end(),
-                                  [&](const ChoiceWord& c) { return c.raw == *raw; });
-            if (!hasWord && *raw >= kSmallestStored && *raw <= kLargestStored) return true;
-            error = at + std::to_string(*raw) + " is not " +
-                    (setting.kind == SettingKind::Switch ? "true or false" : "one of " + DescribeValues(setting));
+        case SettingKind::Choice:
+        case SettingKind::Switch:
+            if (const auto* raw = std::get_if<long>(&value)) {
+                // The adapter's own number, as a backup keeps a value that no
+                // word stands for; a value with a word must be given as the word.
+                const bool hasWord = setting.kind == SettingKind::Switch
+                                         ? (*raw == 0 || *raw == 1)
+                                         : std::any_of(setting.choices.begin(), setting.choices.end(),
+                                                       [&](const ChoiceWord& c) { return c.raw == *raw; });
+                if (!hasWord && *raw >= kSmallestStored && *raw <= kLargestStored) return true;
+                error = at + std::to_string(*raw) + " is not " +
+                        (setting.kind == SettingKind::Switch ? "true or false" : "one of " + DescribeValues(setting));
+                return false;
+            }
+            if (setting.kind == SettingKind::Switch) {
+                if (std::holds_alternative<bool>(value)) return true;
+                error = at + "needs true or false";
+                return false;
+            }
+            if (const auto* word = std::get_if<std::string>(&value)) {
+                for (const ChoiceWord& c : setting.choices)
+                    if (c.word == *word) return true;
+                error = at + Quoted(*word) + " is not one of " + DescribeValues(setting);
+                return false;
+            }
+            error = at + "needs one of " + DescribeValues(setting);
             return false;
+        case SettingKind::Number: {
+            const auto* number = std::get_if<long>(&value);
+            if (number == nullptr) {
+                error = at + "needs a whole number";
+                return false;
+            }
+            const bool allowed = setting.numbers.empty() ? *number >= setting.minimum && *number <= setting.maximum
+                                                         : std::find(setting.numbers.begin(), setting.numbers.end(),
+                                                                     *number) != setting.numbers.end();
+            if (!allowed) error = at + std::to_string(*number) + " is not " + DescribeValues(setting);
+            return allowed;
         }
-        if (setting.kind == SettingKind::Switch) {
-            if (std::holds_alternative<bool>(value)) return true;
-            error = at + "needs true or false";
-            return false;
+        case SettingKind::Digits: {
+            const auto* text = std::get_if<std::string>(&value);
+            if (text == nullptr) {
+                error = at + "needs a digit text";
+                return false;
+            }
+            if (!AllDigits(*text)) {
+                error = at + Quoted(*text) + " holds a character other than the digits 0 to 9";
+                return false;
+            }
+            if (text->size() > setting.maxDigits) {
+                error = at + Quoted(*text) + " is longer than " + std::to_string(setting.maxDigits) + " digits";
+                return false;
+            }
+            return true;
         }
-        if (const auto* word = std::get_if<std::string>(&value)) {
-            for (const ChoiceWord& c : setting.choices)
-                if (c.word == *word) return true;
-            error = at + Quoted(*word) + " is not one of " + DescribeValues(setting);
-            return false;
-        }
-        error = at + "needs one of " + DescribeValues(setting);
-        return false;
-    case SettingKind::Number: {
-        const auto* number = std::get_if<long>(&value);
-        if (number == nullptr) {
-            error = at + "needs a whole number";
-            return false;
-        }
-        const bool allowed = setting.numbers.empty()
-                                 ? *number >= setting.minimum && *number <= setting.maximum
-                                 : std::find(setting.numbers.begin(), setting.numbers.end(), *number) != setting.numbers.end();
-        if (!allowed) error = at + std::to_string(*number) + " is not " + DescribeValues(setting);
-        return allowed;
-    }
-    case SettingKind::Digits: {
-        const auto* text = std::get_if<std::string>(&value);
-        if (text == nullptr) {
-            error = at + "needs a digit text";
-            return false;
-        }
-        if (!AllDigits(*text)) {
-            error = at + Quoted(*text) + " holds a character other than the digits 0 to 9";
-            return false;
-        }
-        if (text->size() > setting.maxDigits) {
-            error = at + Quoted(*text) + " is longer than " + std::to_string(setting.maxDigits) + " digits";
-            return false;
-        }
-        return true;
-    }
     }
     return false;
 }
@@ -313,7 +312,8 @@ bool CheckStoredValue(const SettingDefinition& setting, const SettingValue& valu
     // number no list offers, an address longer than a screen takes. Only
     // its type and what fits the record and the command are checked.
     if (setting.kind == SettingKind::Number) {
-        if (const auto* number = std::get_if<long>(&value); number && *number >= kSmallestStored && *number <= kLargestStored)
+        if (const auto* number = std::get_if<long>(&value);
+            number && *number >= kSmallestStored && *number <= kLargestStored)
             return true;
     }
     if (setting.kind == SettingKind::Digits) {
@@ -354,16 +354,17 @@ std::string DescribeValues(const SettingDefinition& setting) {
     std::string text;
     const auto add = [&text](const std::string& item) { text += (text.empty() ? "" : ", ") + item; };
     switch (setting.kind) {
-    case SettingKind::Choice:
-        for (const ChoiceWord& c : setting.choices)
-            add(c.firmware > 0 ? c.word + " (firmware " + FirmwareText(c.firmware) + ")" : c.word);
-        return text;
-    case SettingKind::Switch: return "true, false";
-    case SettingKind::Number:
-        if (setting.numbers.empty()) return std::to_string(setting.minimum) + " to " + std::to_string(setting.maximum);
-        for (int n : setting.numbers) add(std::to_string(n));
-        return text;
-    case SettingKind::Digits: return "up to " + std::to_string(setting.maxDigits) + " digits, empty to clear";
+        case SettingKind::Choice:
+            for (const ChoiceWord& c : setting.choices)
+                add(c.firmware > 0 ? c.word + " (firmware " + FirmwareText(c.firmware) + ")" : c.word);
+            return text;
+        case SettingKind::Switch: return "true, false";
+        case SettingKind::Number:
+            if (setting.numbers.empty())
+                return std::to_string(setting.minimum) + " to " + std::to_string(setting.maximum);
+            for (int n : setting.numbers) add(std::to_string(n));
+            return text;
+        case SettingKind::Digits: return "up to " + std::to_string(setting.maxDigits) + " digits, empty to clear";
     }
     return text;
 }

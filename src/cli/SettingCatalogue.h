@@ -36,8 +36,8 @@ using ChoiceWord = ValueWord;
 // they mean, choices as words.
 struct SettingDefinition {
     std::string name;
-    std::string screen;                 // the window whose table holds the rows
-    std::vector<const Binding*> rows;   // the rows that carry it, in sending order
+    std::string screen;                   // the window whose table holds the rows
+    std::vector<const Binding*> rows;     // the rows that carry it, in sending order
     bool subaddressNeedsAddress = false;  // its row refuses a subaddress alone
     SettingKind kind = SettingKind::Choice;
     std::string meaning;

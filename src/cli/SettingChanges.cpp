@@ -22,9 +22,8 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }
 
 bool OnlyDigits(const std::string& text, bool slashAllowed) {
-    return std::all_of(text.begin(), text.end(), [slashAllowed](char c) {
-        return (c >= '0' && c <= '9') || (slashAllowed && c == '/');
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [slashAllowed](char c) { return (c >= '0' && c <= '9') || (slashAllowed && c == '/'); });
 }
 
 // A command carries only what its argument form allows, whatever the value's
@@ -41,8 +40,8 @@ void RequireSendable(const Binding& row, const DeviceSettings& wanted, const std
             throw CliFailure(kBadUsage, s.name + " holds '" + EscapeBytes(value) +
                                             "', which cannot be sent: only digits can; nothing sent");
     }
-    throw CliFailure(kBadUsage, JoinNames(names) + ": the argument '" + EscapeBytes(argument) +
-                                    "' cannot be sent; nothing sent");
+    throw CliFailure(kBadUsage,
+                     JoinNames(names) + ": the argument '" + EscapeBytes(argument) + "' cannot be sent; nothing sent");
 }
 
 }  // namespace
@@ -61,8 +60,8 @@ DeviceSettings ApplyAssignments(const DeviceSettings& current, const std::vector
         const SettingDefinition* address = s.isSubaddress ? FindSetting(s.partner) : &s;
         const SettingDefinition* subaddress = s.isSubaddress ? &s : FindSetting(s.partner);
         if (FormatValue(address->read(wanted)).empty() && !FormatValue(subaddress->read(wanted)).empty())
-            throw CliFailure(kBadUsage, subaddress->name + ": a subaddress needs an address, and " + address->name +
-                                            " is empty");
+            throw CliFailure(kBadUsage,
+                             subaddress->name + ": a subaddress needs an address, and " + address->name + " is empty");
     }
     return wanted;
 }
@@ -95,7 +94,8 @@ std::vector<PlannedCommand> PlanCommands(const std::vector<const SettingDefiniti
 namespace {
 
 // With sent given, the acknowledged commands are kept there instead of printed.
-void SendPlanKeeping(CommandExchange& exchange, const std::vector<PlannedCommand>& plan, std::vector<std::string>* sent) {
+void SendPlanKeeping(CommandExchange& exchange, const std::vector<PlannedCommand>& plan,
+                     std::vector<std::string>* sent) {
     std::vector<std::string> applied;
     // Stopped before the i-th command, or at it when its outcome is unknown;
     // a setting sent in two commands counts as applied only when both went
@@ -108,7 +108,8 @@ void SendPlanKeeping(CommandExchange& exchange, const std::vector<PlannedCommand
                 auto& list = j == i && outcomeUnknown ? unknown : notApplied;
                 if (!Contains(unknown, name) && !Contains(notApplied, name)) list.push_back(name);
             }
-        std::erase_if(applied, [&](const std::string& name) { return Contains(unknown, name) || Contains(notApplied, name); });
+        std::erase_if(applied,
+                      [&](const std::string& name) { return Contains(unknown, name) || Contains(notApplied, name); });
         return CliFailure(status, why + "; applied: " + JoinNames(applied) +
                                       (outcomeUnknown ? "; outcome unknown: " + JoinNames(unknown) : std::string()) +
                                       "; not applied: " + JoinNames(notApplied));

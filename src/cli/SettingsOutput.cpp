@@ -60,8 +60,7 @@ std::vector<const SettingDefinition*> SettingsNamed(const std::vector<std::strin
     std::vector<bool> chosen(catalogue.size(), false);
     for (const std::string& name : names) {
         const auto selected = SelectSettings(name);
-        if (selected.empty())
-            throw CliFailure(kBadUsage, "unknown setting " + name + " (torvactl names lists them)");
+        if (selected.empty()) throw CliFailure(kBadUsage, "unknown setting " + name + " (torvactl names lists them)");
         for (const SettingDefinition* s : selected) chosen[static_cast<std::size_t>(s - catalogue.data())] = true;
     }
     std::vector<const SettingDefinition*> result;

@@ -13,10 +13,10 @@ namespace {
 
 const char* KindName(SettingKind kind) {
     switch (kind) {
-    case SettingKind::Choice: return "choice";
-    case SettingKind::Switch: return "switch";
-    case SettingKind::Number: return "number";
-    case SettingKind::Digits: return "digits";
+        case SettingKind::Choice: return "choice";
+        case SettingKind::Switch: return "switch";
+        case SettingKind::Number: return "number";
+        case SettingKind::Digits: return "digits";
     }
     return "";
 }
@@ -28,10 +28,10 @@ int RunNames(const GlobalOptions& options) {
         Json out = Json::array();
         for (const SettingDefinition& s : SettingCatalogue()) {
             Json entry = {{"name", s.name},
-                                    {"type", KindName(s.kind)},
-                                    {"values", DescribeValues(s)},
-                                    {"firmware", s.firmware > 0 ? FirmwareText(s.firmware) : "any"},
-                                    {"meaning", s.meaning}};
+                          {"type", KindName(s.kind)},
+                          {"values", DescribeValues(s)},
+                          {"firmware", s.firmware > 0 ? FirmwareText(s.firmware) : "any"},
+                          {"meaning", s.meaning}};
             if (s.kind == SettingKind::Choice) {
                 Json words = Json::array();
                 for (const ChoiceWord& c : s.choices)

@@ -14,21 +14,19 @@ Json ParseStrictJson(const std::string& text) {
     std::vector<std::set<std::string>> open;
     const auto check = [&open](int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-            if (open.size() >= static_cast<std::size_t>(kMaxJsonDepth))
-                throw JsonRefused("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-            open.emplace_back();
-            break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            open.pop_back();
-            break;
-        case Json::parse_event_t::key:
-            if (!open.back().insert(parsed.get<std::string>()).second)
-                throw JsonRefused("the key " + parsed.dump() + " stands twice in one object");
-            break;
-        case Json::parse_event_t::value: break;
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start:
+                if (open.size() >= static_cast<std::size_t>(kMaxJsonDepth))
+                    throw JsonRefused("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+                open.emplace_back();
+                break;
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end: open.pop_back(); break;
+            case Json::parse_event_t::key:
+                if (!open.back().insert(parsed.get<std::string>()).second)
+                    throw JsonRefused("the key " + parsed.dump() + " stands twice in one object");
+                break;
+            case Json::parse_event_t::value: break;
         }
         return true;
     };

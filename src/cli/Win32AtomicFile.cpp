@@ -52,8 +52,8 @@ void AtomicFile::Commit(const std::string& content) {
     fd_ = -1;
     if (!synced || !closed ||
         !MoveFileExA(temporary_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const std::string why = !synced || !closed ? std::strerror(errno)
-                                                   : "Windows error " + std::to_string(GetLastError());
+        const std::string why =
+            !synced || !closed ? std::strerror(errno) : "Windows error " + std::to_string(GetLastError());
         _unlink(temporary_.c_str());
         throw CliFailure(kBadUsage, "cannot write " + path_ + ": " + why);
     }

@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
     bool dryRun = false;
     bool clear = false;
 
-    auto* probe = app.add_subcommand("probe", "find the adapter; print port, speed, echo, result codes, version, "
-                                              "firmware, product and mode");
+    auto* probe = app.add_subcommand("probe",
+                                     "find the adapter; print port, speed, echo, result codes, version, "
+                                     "firmware, product and mode");
     probe->callback([&] { status = RunProbe(options); });
 
     auto* namesCommand = app.add_subcommand("names", "list every setting's name, type, values and firmware");
@@ -76,8 +77,9 @@ int main(int argc, char** argv) {
     show->add_flag("--raw", raw, "the adapter's own numbers instead of words");
     show->callback([&] { status = RunShow(options, names, raw); });
 
-    auto* set = app.add_subcommand("set", "check every value, then send the commands the settings screens send "
-                                          "for the settings named");
+    auto* set = app.add_subcommand("set",
+                                   "check every value, then send the commands the settings screens send "
+                                   "for the settings named");
     set->add_option("NAME=VALUE", assignments, "a setting and its new value")->required();
     set->callback([&] { status = RunSet(options, assignments); });
 
@@ -85,8 +87,9 @@ int main(int argc, char** argv) {
     backup->add_option("FILE", file, "the backup file to write")->required();
     backup->callback([&] { status = RunBackup(options, file); });
 
-    auto* restore = app.add_subcommand("restore", "print how the adapter differs from a backup, then send the "
-                                                  "commands for what differs");
+    auto* restore = app.add_subcommand("restore",
+                                       "print how the adapter differs from a backup, then send the "
+                                       "commands for what differs");
     restore->add_option("FILE", file, "a backup file")->required();
     restore->add_flag("--dry-run", dryRun, "stop after printing the differences");
     restore->callback([&] { status = RunRestore(options, file, dryRun); });
@@ -104,8 +107,9 @@ int main(int argc, char** argv) {
     records->add_flag("--clear", clear, "erase the communication records in the adapter");
     records->callback([&] { status = RunRecords(options, clear); });
 
-    auto* reset = app.add_subcommand("reset", "reset the adapter to its factory values, then find it and read "
-                                              "its settings again");
+    auto* reset = app.add_subcommand("reset",
+                                     "reset the adapter to its factory values, then find it and read "
+                                     "its settings again");
     reset->callback([&] { status = RunReset(options); });
 
     auto* save = app.add_subcommand("save", "store the working settings in the adapter's non-volatile memory");

@@ -13,9 +13,9 @@ namespace torva {
 // Port indices: 0 data port, 1 TEL1, 2 TEL2.
 // The order in which ClearCharges resets the ports.
 inline constexpr std::array<int, 3> kChargeClearingOrder{1, 2, 0};
-std::string LastChargeQuery(int port);    // "AT\Y1"
-std::string TotalChargeQuery(int port);   // "AT\C10"
-std::string ClearChargeCommand(int port); // "AT\C11"
+std::string LastChargeQuery(int port);     // "AT\Y1"
+std::string TotalChargeQuery(int port);    // "AT\C10"
+std::string ClearChargeCommand(int port);  // "AT\C11"
 
 // The value of a charge answer (CR LF, key, value, CR LF): everything after
 // the key but the final CR LF, unchanged. An answer without its key is cut as

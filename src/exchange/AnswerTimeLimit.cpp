@@ -4,8 +4,6 @@ namespace torva {
 
 AnswerTimeLimit::AnswerTimeLimit(Clock& clock) : elapsed_(clock) {}
 
-bool AnswerTimeLimit::Reached() const {
-    return elapsed_.Seconds() >= kAnswerTimeLimitSeconds;
-}
+bool AnswerTimeLimit::Reached() const { return elapsed_.Seconds() >= kAnswerTimeLimitSeconds; }
 
 }  // namespace torva

@@ -27,9 +27,9 @@ bool CommandExchange::ReadResponse(std::string& answer) {
 
 CommandOutcome CommandExchange::LastOutcome() const {
     switch (lastFailure_) {
-    case ExchangeFailure::None: return CommandOutcome::Accepted;
-    case ExchangeFailure::Refused: return CommandOutcome::Refused;
-    default: return CommandOutcome::Unknown;
+        case ExchangeFailure::None: return CommandOutcome::Accepted;
+        case ExchangeFailure::Refused: return CommandOutcome::Refused;
+        default: return CommandOutcome::Unknown;
     }
 }
 

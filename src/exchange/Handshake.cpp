@@ -15,8 +15,7 @@ constexpr std::size_t kVersionStartPlain = 10;
 constexpr std::size_t kVersionStartEchoed = 15;
 
 bool TextAt(const std::string& answer, std::size_t position, const std::string& text) {
-    return answer.size() >= position - 1 + text.size() &&
-           answer.compare(position - 1, text.size(), text) == 0;
+    return answer.size() >= position - 1 + text.size() && answer.compare(position - 1, text.size(), text) == 0;
 }
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 struct Ending {
     std::string_view text;
-    bool exact;    // the whole answer, not only its end
+    bool exact;  // the whole answer, not only its end
     bool success;
 };
 
@@ -25,8 +25,7 @@ constexpr std::array<Ending, 6> kEndings{{
 }  // namespace
 
 bool EndsWith(const std::string& text, std::string_view ending) {
-    return text.size() >= ending.size() &&
-           std::string_view(text).substr(text.size() - ending.size()) == ending;
+    return text.size() >= ending.size() && std::string_view(text).substr(text.size() - ending.size()) == ending;
 }
 
 std::optional<bool> FinalResultCode(const std::string& answer) {

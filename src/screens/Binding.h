@@ -38,9 +38,9 @@ struct Binding {
     // Copied together with the rows next to it that carry the flag, before
     // the first of their commands goes out.
     bool copiedUpFront = false;
-    std::vector<std::string> items;        // a list's items in list order
-    std::optional<int> largestNumber;      // NumberFromDigits: above it, or empty, is an input error
-    bool subaddressNeedsAddress = false;   // AddressPair: a subaddress alone is an input error
+    std::vector<std::string> items;       // a list's items in list order
+    std::optional<int> largestNumber;     // NumberFromDigits: above it, or empty, is an input error
+    bool subaddressNeedsAddress = false;  // AddressPair: a subaddress alone is an input error
 
     bool Gated() const { return setting->Gated(); }
     std::string Command(const DeviceSettings& settings) const { return setting->Command(settings); }

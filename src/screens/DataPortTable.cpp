@@ -25,7 +25,7 @@ ScreenTable DataPortTable() {
     rows.push_back(NumberListRow("Combo4", RegisterOf(Field::LinkDropPercent)));
 
     table.gatedControls = {{"Frame3"}, {"Option2"}, {"Frame4"}, {"Option4"}, {"Frame6"}, {"Frame9"},
-                           {"Frame8"}, {"Frame10"}, {"Combo1"}, {"Combo3"}, {"Combo2"}, {"Combo4"},
+                           {"Frame8"}, {"Frame10"}, {"Combo1"}, {"Combo3"},  {"Combo2"}, {"Combo4"},
                            {"Label2"}, {"Label7"},  {"Label4"}, {"Label8"}};
     return table;
 }

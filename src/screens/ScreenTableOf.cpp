@@ -3,7 +3,7 @@
 namespace torva {
 
 const std::vector<std::string>& SettingsScreenNames() {
-    static const std::vector<std::string> names = {"CommDat", "Ana_A", "Tan_A", "Ana_B",
+    static const std::vector<std::string> names = {"CommDat", "Ana_A",  "Tan_A",    "Ana_B",
                                                    "Tan_B",   "Data_1", "TEL12Comm"};
     return names;
 }

@@ -10,11 +10,11 @@ namespace torva {
 
 // The binding table of each settings screen, rows in the order the
 // screen's writer sends their commands.
-ScreenTable PortCommonTable();              // CommDat: nine commands
-ScreenTable TelPortTable(int telPort);      // Ana_A (1), Ana_B (2): seven commands
-ScreenTable TelCommonTable();               // TEL12Comm: two, from firmware 1.2 on thirteen
-ScreenTable DataPortTable();                // Data_1: three, from firmware 1.2 on ten
-ScreenTable SpeedDialTable(int telPort);    // Tan_A (1), Tan_B (2): twenty commands
+ScreenTable PortCommonTable();            // CommDat: nine commands
+ScreenTable TelPortTable(int telPort);    // Ana_A (1), Ana_B (2): seven commands
+ScreenTable TelCommonTable();             // TEL12Comm: two, from firmware 1.2 on thirteen
+ScreenTable DataPortTable();              // Data_1: three, from firmware 1.2 on ten
+ScreenTable SpeedDialTable(int telPort);  // Tan_A (1), Tan_B (2): twenty commands
 
 // The seven settings screens by window name, in the main menu's order.
 const std::vector<std::string>& SettingsScreenNames();

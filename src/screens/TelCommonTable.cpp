@@ -29,9 +29,8 @@ ScreenTable TelCommonTable() {
 
     // Below firmware 1.2 only the priority port and the power-fail ringing
     // stay usable.
-    table.gatedControls = {{"Frame1"}, {"Option3"}, {"Frame2"}, {"Option4"}, {"Frame6"}, {"Option5"},
-                           {"Frame7"}, {"Combo2"},  {"Frame9"}, {"Label2"},  {"Label3"}, {"Label4"},
-                           {"Label5"}, {"Label6"}};
+    table.gatedControls = {{"Frame1"}, {"Option3"}, {"Frame2"}, {"Option4"}, {"Frame6"}, {"Option5"}, {"Frame7"},
+                           {"Combo2"}, {"Frame9"},  {"Label2"}, {"Label3"},  {"Label4"}, {"Label5"},  {"Label6"}};
     for (const char* array : {"Text3", "Text4"})
         for (int row = 0; row < kForwardEntries; ++row) table.gatedControls.push_back({Indexed(array, row)});
     table.gatedControls.push_back({"Label7"});

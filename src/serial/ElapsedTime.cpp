@@ -9,9 +9,7 @@ ElapsedTime::ElapsedTime(Clock& clock) : ElapsedTime(clock, RoundHalfEven(clock.
 
 ElapsedTime::ElapsedTime(Clock& clock, long startSecond) : clock_(clock), start_(startSecond) {}
 
-double ElapsedTime::Seconds() const {
-    return SecondsSinceStart(start_, clock_.SecondsSinceMidnight());
-}
+double ElapsedTime::Seconds() const { return SecondsSinceStart(start_, clock_.SecondsSinceMidnight()); }
 
 long ElapsedTime::WholeSeconds() const {
     const double now = static_cast<double>(RoundHalfEven(clock_.SecondsSinceMidnight()));

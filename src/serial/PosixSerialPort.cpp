@@ -56,9 +56,9 @@ bool LineSettingsTook(const termios& wanted, const termios& actual) {
     return (actual.c_cflag & kControl) == (wanted.c_cflag & kControl) &&
            (actual.c_iflag & kInput) == (wanted.c_iflag & kInput) &&
            (actual.c_lflag & kLocal) == (wanted.c_lflag & kLocal) &&
-           (actual.c_oflag & OPOST) == (wanted.c_oflag & OPOST) &&
-           actual.c_cc[VMIN] == wanted.c_cc[VMIN] && actual.c_cc[VTIME] == wanted.c_cc[VTIME] &&
-           cfgetispeed(&actual) == cfgetispeed(&wanted) && cfgetospeed(&actual) == cfgetospeed(&wanted);
+           (actual.c_oflag & OPOST) == (wanted.c_oflag & OPOST) && actual.c_cc[VMIN] == wanted.c_cc[VMIN] &&
+           actual.c_cc[VTIME] == wanted.c_cc[VTIME] && cfgetispeed(&actual) == cfgetispeed(&wanted) &&
+           cfgetospeed(&actual) == cfgetospeed(&wanted);
 }
 
 // What an errno from opening or locking the device means for the user.
@@ -91,9 +91,7 @@ int PollOnce(int fd, short events, int timeoutMs, short& revents) {
 
 PosixSerialPort::~PosixSerialPort() { Close(); }
 
-PortOpening PosixSerialPort::Open(int portNumber) {
-    return OpenPath(DevicePathForPort(portNumber));
-}
+PortOpening PosixSerialPort::Open(int portNumber) { return OpenPath(DevicePathForPort(portNumber)); }
 
 PortOpening PosixSerialPort::OpenPath(const std::string& devicePath) {
     Close();

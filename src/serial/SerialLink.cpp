@@ -28,9 +28,7 @@ bool SerialLink::ConfigurePort() {
     return port_.IsOpen() && port_.Configure();
 }
 
-bool SerialLink::SetPortSpeed(int bitsPerSecond) {
-    return port_.IsOpen() && port_.SetSpeed(bitsPerSecond);
-}
+bool SerialLink::SetPortSpeed(int bitsPerSecond) { return port_.IsOpen() && port_.SetSpeed(bitsPerSecond); }
 
 bool SerialLink::SetPortTimeouts(int msPerByte, int constantMs) {
     if (port_.IsOpen() && port_.SetWriteTimeouts(msPerByte, constantMs)) return true;
@@ -42,9 +40,7 @@ void SerialLink::PurgeInput() {
     if (port_.IsOpen()) port_.PurgeInput();
 }
 
-bool SerialLink::ClearPortErrors() {
-    return port_.IsOpen() && port_.ClearErrors();
-}
+bool SerialLink::ClearPortErrors() { return port_.IsOpen() && port_.ClearErrors(); }
 
 bool SerialLink::WriteText(const std::string& text) {
     Yield();

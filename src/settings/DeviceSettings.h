@@ -13,15 +13,18 @@ struct AddressEntry {
     bool operator==(const AddressEntry&) const = default;
 };
 
-inline constexpr int kTelPorts = 2;        // TEL1, TEL2
+inline constexpr int kTelPorts = 2;  // TEL1, TEL2
 inline constexpr int kSpeedDialEntries = 20;
 inline constexpr int kForwardEntries = 3;
 
 // Arrays keep the adapter's own numbering: TEL ports 1..2 and forwarding
 // entries 1..3 leave index 0 unused; port indices 0 (data), 1, 2 use all.
-template <typename T> using PerTelPort = std::array<T, kTelPorts + 1>;
-template <typename T> using PerPortIndex = std::array<T, 3>;
-template <typename T> using PerForwardEntry = std::array<T, kForwardEntries + 1>;
+template <typename T>
+using PerTelPort = std::array<T, kTelPorts + 1>;
+template <typename T>
+using PerPortIndex = std::array<T, 3>;
+template <typename T>
+using PerForwardEntry = std::array<T, kForwardEntries + 1>;
 
 // The program's mirror of the adapter's settings. Zeros and empty texts
 // until the first read; after that it holds the last value read or sent.
@@ -75,8 +78,6 @@ struct DisplayData {
 
 // The firmware from which the extended settings exist.
 inline constexpr float kExtendedFirmware = 1.2f;
-inline bool HasExtendedSettings(const DeviceSettings& settings) {
-    return settings.RomVersion >= kExtendedFirmware;
-}
+inline bool HasExtendedSettings(const DeviceSettings& settings) { return settings.RomVersion >= kExtendedFirmware; }
 
 }  // namespace torva

@@ -29,23 +29,23 @@ bool Store(const std::optional<std::int16_t>& value, std::int16_t& field) {
 // answer is too short for the cut or the number does not fit.
 bool StoreFromAnswer(const SettingRegister& r, const std::string& answer, DeviceSettings& s) {
     switch (r.cut) {
-    case AnswerCut::Text:
-    case AnswerCut::Number: {
-        const auto value = ValueCut(answer, r.answerName);
-        if (!value) return false;
-        if (r.cut == AnswerCut::Number) return Store(ToInt16(*value), r.number(s));
-        r.text(s) = *value;
-        return true;
-    }
-    case AnswerCut::Digit: return Store(ToInt16(DigitCut(answer, r.answerName)), r.number(s));
-    case AnswerCut::OneOrTwoDigits: return Store(ToInt16(OneOrTwoDigitCut(answer, r.answerName)), r.number(s));
-    case AnswerCut::Address: {
-        const auto entry = AddressSplit(answer, r.answerName);
-        if (!entry) return false;
-        r.text(s) = entry->Address;
-        r.subaddress(s) = entry->Subaddress;
-        return true;
-    }
+        case AnswerCut::Text:
+        case AnswerCut::Number: {
+            const auto value = ValueCut(answer, r.answerName);
+            if (!value) return false;
+            if (r.cut == AnswerCut::Number) return Store(ToInt16(*value), r.number(s));
+            r.text(s) = *value;
+            return true;
+        }
+        case AnswerCut::Digit: return Store(ToInt16(DigitCut(answer, r.answerName)), r.number(s));
+        case AnswerCut::OneOrTwoDigits: return Store(ToInt16(OneOrTwoDigitCut(answer, r.answerName)), r.number(s));
+        case AnswerCut::Address: {
+            const auto entry = AddressSplit(answer, r.answerName);
+            if (!entry) return false;
+            r.text(s) = entry->Address;
+            r.subaddress(s) = entry->Subaddress;
+            return true;
+        }
     }
     return false;
 }
@@ -59,13 +59,13 @@ const std::vector<ReadStep>& ReadSteps() {
 
 std::string ReadFailure::Describe() const {
     switch (exchange) {
-    case ExchangeFailure::NotSent: return "could not send " + query;
-    case ExchangeFailure::NoAnswer:
-        return "no answer to " + query + " within " + std::to_string(CommandExchange::kByteTimeoutSeconds) + " s";
-    case ExchangeFailure::Refused: return "ERROR to " + query;
-    case ExchangeFailure::Unfinished: return "the answer to " + query + " never ended";
-    case ExchangeFailure::UnexpectedForm: return "an answer to " + query + " too short to hold its result code";
-    case ExchangeFailure::None: break;
+        case ExchangeFailure::NotSent: return "could not send " + query;
+        case ExchangeFailure::NoAnswer:
+            return "no answer to " + query + " within " + std::to_string(CommandExchange::kByteTimeoutSeconds) + " s";
+        case ExchangeFailure::Refused: return "ERROR to " + query;
+        case ExchangeFailure::Unfinished: return "the answer to " + query + " never ended";
+        case ExchangeFailure::UnexpectedForm: return "an answer to " + query + " too short to hold its result code";
+        case ExchangeFailure::None: break;
     }
     if (noVersion) return "no firmware version (no \"V\") in the answer to " + query;
     return "an answer to " + query + " that holds no usable value";

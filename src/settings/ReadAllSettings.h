@@ -24,7 +24,7 @@ const std::vector<ReadStep>& ReadSteps();
 struct ReadFailure {
     std::string query;
     ExchangeFailure exchange = ExchangeFailure::None;  // None: the answer came but was not usable
-    bool noVersion = false;                           // the version text held no "V"
+    bool noVersion = false;                            // the version text held no "V"
 
     // What ended the read, naming the query: no answer within the time-out,
     // the adapter's ERROR, or an answer without a usable value.

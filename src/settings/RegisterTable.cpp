@@ -93,12 +93,11 @@ SettingRegister Number(SettingRegister r, std::string name, std::string meaning,
 // An address and its subaddress, read by one query and set by one command.
 SettingRegister Address(Field field, int index, const std::string& query, std::string prefix,
                         std::function<std::string&(DeviceSettings&)> address,
-                        std::function<std::string&(DeviceSettings&)> subaddress, std::string name,
-                        std::string meaning, std::string addressWord, std::string subaddressWord,
-                        float firmware = kEveryFirmware) {
-    SettingRegister r = Named(Set(Queried(field, index, query, AnswerCut::Address, firmware), std::move(prefix),
-                                  ArgumentForm::AddressPair),
-                              ValueKind::Address, std::move(name), std::move(meaning));
+                        std::function<std::string&(DeviceSettings&)> subaddress, std::string name, std::string meaning,
+                        std::string addressWord, std::string subaddressWord, float firmware = kEveryFirmware) {
+    SettingRegister r = Named(
+        Set(Queried(field, index, query, AnswerCut::Address, firmware), std::move(prefix), ArgumentForm::AddressPair),
+        ValueKind::Address, std::move(name), std::move(meaning));
     r.text = std::move(address);
     r.subaddress = std::move(subaddress);
     r.addressWord = std::move(addressWord);
@@ -161,15 +160,16 @@ void AddTelPorts(std::vector<SettingRegister>& all) {
         all.push_back(
             NoSubaddrIncoming(digit(Field::TelNoSubaddrIncoming, &DeviceSettings::TelNoSubaddrIncoming, "6"), port));
         all.push_back(Choice(digit(Field::TelRingSignal, &DeviceSettings::TelRingSignal, "8"), tel + "ring-signal",
-                             "ring signal" + ofPort, {{"signal-1", 0, "ring signal 1"}, {"signal-2", 1, "ring signal 2"}}));
+                             "ring signal" + ofPort,
+                             {{"signal-1", 0, "ring signal 1"}, {"signal-2", 1, "ring signal 2"}}));
     }
 }
 
 void AddPortSettings(std::vector<SettingRegister>& all) {
     for (int index = 0; index < 3; ++index) {
         const std::string command = "ATC" + std::to_string(index);
-        SettingRegister r = Set(Queried(Field::CallerIdNotify, index, command + "?", AnswerCut::Number), command,
-                                ArgumentForm::Number);
+        SettingRegister r =
+            Set(Queried(Field::CallerIdNotify, index, command + "?", AnswerCut::Number), command, ArgumentForm::Number);
         r.number = Of(&DeviceSettings::CallerIdNotify, index);
         all.push_back(Choice(std::move(r), SettingPortName(index) + ".caller-id",
                              "caller number notification of the " + PortMeaning(index),
@@ -240,8 +240,8 @@ void AddTelCommonExtended(std::vector<SettingRegister>& all) {
     };
     all.push_back(Switch(gated(Field::ThreeWayCall, &DeviceSettings::ThreeWayCall, "AT$D5"), "tel.three-way-call",
                          "three-party calling"));
-    all.push_back(Switch(gated(Field::TransferInCall, &DeviceSettings::TransferInCall, "AT$D6"),
-                         "tel.transfer-in-call", "transfer during a call"));
+    all.push_back(Switch(gated(Field::TransferInCall, &DeviceSettings::TransferInCall, "AT$D6"), "tel.transfer-in-call",
+                         "transfer during a call"));
     all.push_back(Switch(gated(Field::CallForward, &DeviceSettings::CallForward, "AT$D7"), "forward.enabled",
                          "incoming call forwarding"));
     all.push_back(Number(gated(Field::TalkerSwitchSeconds, &DeviceSettings::TalkerSwitchSeconds, "AT$D8"),
@@ -271,11 +271,11 @@ void AddForwarding(std::vector<SettingRegister>& all) {
     }
     for (int entry = 1; entry <= kForwardEntries; ++entry) {
         const std::string command = "AT$Y" + std::to_string(entry - 1);
-        SettingRegister r = Named(Set(Queried(Field::ForwardTarget, entry, command + "?", AnswerCut::Text,
-                                              kExtendedFirmware),
-                                      command + "=", ArgumentForm::DigitText),
-                                  ValueKind::Digits, "forward." + std::to_string(entry) + ".target",
-                                  "forwarding destination for " + line(entry));
+        SettingRegister r =
+            Named(Set(Queried(Field::ForwardTarget, entry, command + "?", AnswerCut::Text, kExtendedFirmware),
+                      command + "=", ArgumentForm::DigitText),
+                  ValueKind::Digits, "forward." + std::to_string(entry) + ".target",
+                  "forwarding destination for " + line(entry));
         r.text = Of(&DeviceSettings::ForwardTarget, entry);
         r.maxDigits = kAddressDigits;
         all.push_back(std::move(r));
@@ -304,19 +304,19 @@ std::vector<SettingRegister> MakeTable() {
     all.push_back(NoSubaddrIncoming(DataPortFlag(Field::DataNoSubaddrIncoming,
                                                  Of(&DeviceSettings::DataNoSubaddrIncoming), "AT$N6", AnswerCut::Digit),
                                     0));
-    all.push_back(Number(
-        DataPortFlag(Field::IdleMinutes, Of(&DeviceSettings::IdleMinutes), "AT$N9", AnswerCut::OneOrTwoDigits),
-        "data.idle-minutes", "no-communication watch time in minutes, 0: no watch", {}, 10));
+    all.push_back(
+        Number(DataPortFlag(Field::IdleMinutes, Of(&DeviceSettings::IdleMinutes), "AT$N9", AnswerCut::OneOrTwoDigits),
+               "data.idle-minutes", "no-communication watch time in minutes, 0: no watch", {}, 10));
     // No "=" before the value.
     SettingRegister er = Set(Queried(Field::ErControl, 0, "AT&D?", AnswerCut::Number), "AT&D", ArgumentForm::Number);
     er.number = Of(&DeviceSettings::ErControl);
     all.push_back(Choice(std::move(er), "data.er-control", "ER (DTR) signal control",
                          {{"always-on", 0, "always on"}, {"follow-pc", 2, "follow the computer's ER signal"}}));
     for (int port = 1; port <= kTelPorts; ++port)
-        all.push_back(Choice(NumberRegister(Field::TelVolume, port, Of(&DeviceSettings::TelVolume, port),
-                                            "AT&H" + std::to_string(port)),
-                             TelName(port) + ".volume", "receiver volume of the " + PortMeaning(port),
-                             {{"low", 0, "low"}, {"standard", 1, "standard"}}));
+        all.push_back(Choice(
+            NumberRegister(Field::TelVolume, port, Of(&DeviceSettings::TelVolume, port), "AT&H" + std::to_string(port)),
+            TelName(port) + ".volume", "receiver volume of the " + PortMeaning(port),
+            {{"low", 0, "low"}, {"standard", 1, "standard"}}));
     AddSpeedDial(all);
     AddTelPorts(all);
     AddPortSettings(all);

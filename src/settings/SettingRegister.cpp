@@ -18,26 +18,26 @@ std::string SettingRegister::Argument(const DeviceSettings& settings) const {
     // The accessors only locate a field; reading through them changes nothing.
     DeviceSettings& s = const_cast<DeviceSettings&>(settings);
     switch (form) {
-    case ArgumentForm::None: return {};
-    case ArgumentForm::Number: return std::to_string(number(s));
-    case ArgumentForm::DigitText: return text(s).empty() ? "#" : text(s);
-    case ArgumentForm::AddressPair: return BuildAddressArgument(text(s), subaddress(s));
+        case ArgumentForm::None: return {};
+        case ArgumentForm::Number: return std::to_string(number(s));
+        case ArgumentForm::DigitText: return text(s).empty() ? "#" : text(s);
+        case ArgumentForm::AddressPair: return BuildAddressArgument(text(s), subaddress(s));
     }
     return {};
 }
 
 bool ArgumentFits(ArgumentForm form, const std::string& argument) {
     switch (form) {
-    case ArgumentForm::None: return argument.empty();
-    case ArgumentForm::Number: return Digits(argument);
-    case ArgumentForm::DigitText: return argument == "#" || Digits(argument);
-    case ArgumentForm::AddressPair: {
-        if (argument == "#") return true;
-        const auto slash = argument.find('/');
-        if (slash == std::string::npos) return Digits(argument);
-        const std::string address = argument.substr(0, slash);
-        return (address.empty() || Digits(address)) && Digits(argument.substr(slash + 1));
-    }
+        case ArgumentForm::None: return argument.empty();
+        case ArgumentForm::Number: return Digits(argument);
+        case ArgumentForm::DigitText: return argument == "#" || Digits(argument);
+        case ArgumentForm::AddressPair: {
+            if (argument == "#") return true;
+            const auto slash = argument.find('/');
+            if (slash == std::string::npos) return Digits(argument);
+            const std::string address = argument.substr(0, slash);
+            return (address.empty() || Digits(address)) && Digits(argument.substr(slash + 1));
+        }
     }
     return false;
 }

@@ -66,12 +66,12 @@ enum class ArgumentForm {
 
 // What torvactl makes of a register.
 enum class ValueKind {
-    None,    // no name of its own
-    Choice,  // one of a few words
-    Switch,  // true or false
-    Number,  // a whole number from a list or a range
-    Digits,  // a digit text
-    Address, // two digit texts, address and subaddress, under two names
+    None,     // no name of its own
+    Choice,   // one of a few words
+    Switch,   // true or false
+    Number,   // a whole number from a list or a range
+    Digits,   // a digit text
+    Address,  // two digit texts, address and subaddress, under two names
 };
 
 // The most digits a user may give an address (forwarding targets are
@@ -90,8 +90,8 @@ struct ValueWord {
 // how it is set and what it is called.
 struct SettingRegister {
     Field field;
-    int index = 0;  // TEL port, port index or forwarding entry; 0 when none
-    int entry = 0;  // speed dial: the entry of the port
+    int index = 0;                                         // TEL port, port index or forwarding entry; 0 when none
+    int entry = 0;                                         // speed dial: the entry of the port
     std::function<std::int16_t&(DeviceSettings&)> number;  // number registers
     std::function<std::string&(DeviceSettings&)> text;     // text registers; an address
     std::function<std::string&(DeviceSettings&)> subaddress;

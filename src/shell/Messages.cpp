@@ -27,15 +27,14 @@ void ShowAtCommandError(Messages& messages) { ShowError(messages, "ATｺﾏﾝ�
 void ShowFileReadError(Messages& messages) { ShowError(messages, "ﾌｧｲﾙﾘｰﾄﾞｴﾗｰ"); }
 
 void ShowVersionInfo(Messages& messages) {
-    const std::string text = std::string("ＴＯＲＶＡ設定ユーティリティ") + kCR + kCR +
-                             "                 Ｖｅｒ１．２０" + kCR;
+    const std::string text =
+        std::string("ＴＯＲＶＡ設定ユーティリティ") + kCR + kCR + "                 Ｖｅｒ１．２０" + kCR;
     messages.Show({"ﾊﾞｰｼﾞｮﾝ情報", text, MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 MessageAnswer AskSaveSettings(Messages& messages) {
     const std::string text = std::string("設定値をＴＯＲＶＡの不揮発性メモリに書き込みますか？") + kCR +
-                             "（書き込まない場合、設定値はＴＯＲＶＡの電源を切ると" + kCR +
-                             "  保存されません｡）";
+                             "（書き込まない場合、設定値はＴＯＲＶＡの電源を切ると" + kCR + "  保存されません｡）";
     return messages.Show({"保存", text, MessageIcon::Exclamation, MessageButtons::YesNoCancel, MessageAnswer::Yes});
 }
 

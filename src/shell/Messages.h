@@ -42,7 +42,7 @@ void ShowDataInitError(Messages& messages);
 void ShowAtCommandError(Messages& messages);
 void ShowFileReadError(Messages& messages);
 void ShowVersionInfo(Messages& messages);
-MessageAnswer AskSaveSettings(Messages& messages);   // Yes, No or Cancel
-MessageAnswer AskFactoryReset(Messages& messages);   // Ok or Cancel
+MessageAnswer AskSaveSettings(Messages& messages);  // Yes, No or Cancel
+MessageAnswer AskFactoryReset(Messages& messages);  // Ok or Cancel
 
 }  // namespace torva

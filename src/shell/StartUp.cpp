@@ -57,8 +57,8 @@ StartUpOutcome StartUp::Run() {
                 ShowUpdateIncomplete(messages_);
                 return StartUpOutcome::UpdateIncomplete;
             }
-            const bool read = serial_.SetPortTimeouts(0, kSettingsReadWriteConstantMs) &&
-                              ReadAllSettings(exchange_, settings_);
+            const bool read =
+                serial_.SetPortTimeouts(0, kSettingsReadWriteConstantMs) && ReadAllSettings(exchange_, settings_);
             if (read) {
                 Call(hooks_.CloseSplash);
                 return StartUpOutcome::Ready;

@@ -4,9 +4,7 @@
 
 namespace torva {
 
-void StartWait(LinkState& link, Clock& clock) {
-    link.WaitStart = static_cast<int>(ElapsedTime(clock).StartSecond());
-}
+void StartWait(LinkState& link, Clock& clock) { link.WaitStart = static_cast<int>(ElapsedTime(clock).StartSecond()); }
 
 int WaitElapsed(const LinkState& link, Clock& clock) {
     return static_cast<int>(ElapsedTime(clock, link.WaitStart).WholeSeconds());

@@ -20,8 +20,13 @@ class DownloadSteps {
 public:
     DownloadSteps(Session& session, Messages& messages, UpdateFile& file, const std::string& path,
                   const DownloadView& view)
-        : session_(session), serial_(session.Serial()), link_(session.State()), messages_(messages), file_(file),
-          path_(path), view_(view) {}
+        : session_(session),
+          serial_(session.Serial()),
+          link_(session.State()),
+          messages_(messages),
+          file_(file),
+          path_(path),
+          view_(view) {}
 
     DownloadOutcome Run() {
         link_.UpdateResult = true;

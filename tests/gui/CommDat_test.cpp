@@ -14,10 +14,10 @@ using Lines = std::vector<std::string>;
 // The commands that give the adapter back what the record holds.
 Lines UnchangedCommands(const DeviceSettings& s) {
     const auto n = [](int v) { return std::to_string(v); };
-    return {"ATC0" + n(s.CallerIdNotify[0]),       "ATC1" + n(s.CallerIdNotify[1]),
-            "ATC2" + n(s.CallerIdNotify[2]),       "AT$A6=" + n(s.TelNoSubaddrIncoming[1]),
+    return {"ATC0" + n(s.CallerIdNotify[0]),         "ATC1" + n(s.CallerIdNotify[1]),
+            "ATC2" + n(s.CallerIdNotify[2]),         "AT$A6=" + n(s.TelNoSubaddrIncoming[1]),
             "AT$B6=" + n(s.TelNoSubaddrIncoming[2]), "AT$N6=" + n(s.DataNoSubaddrIncoming),
-            "AT$A5=" + n(s.TelGlobalIncoming[1]),  "AT$B5=" + n(s.TelGlobalIncoming[2]),
+            "AT$A5=" + n(s.TelGlobalIncoming[1]),    "AT$B5=" + n(s.TelGlobalIncoming[2]),
             "AT$N5=" + n(s.DataGlobalIncoming)};
 }
 
@@ -36,9 +36,9 @@ TEST(CommDat, ShowsCallerChoicesInTheirFrameOrderAndIncomingFlagsInverted) {
         EXPECT_LT(y(1), y(0)) << group;
         EXPECT_LT(y(0), y(2)) << group;
     }
-    EXPECT_TRUE(Control<QRadioButton>(screen, "Option3(1)")->isChecked());   // TEL1: notify, the top button
-    EXPECT_TRUE(Control<QRadioButton>(screen, "Option4(0)")->isChecked());   // TEL2: do not notify
-    EXPECT_TRUE(Control<QRadioButton>(screen, "Option5(2)")->isChecked());   // data port: subscription
+    EXPECT_TRUE(Control<QRadioButton>(screen, "Option3(1)")->isChecked());  // TEL1: notify, the top button
+    EXPECT_TRUE(Control<QRadioButton>(screen, "Option4(0)")->isChecked());  // TEL2: do not notify
+    EXPECT_TRUE(Control<QRadioButton>(screen, "Option5(2)")->isChecked());  // data port: subscription
     EXPECT_EQ(Control<QCheckBox>(screen, "Check2(1)")->checkState(), Qt::Unchecked);
     EXPECT_EQ(Control<QCheckBox>(screen, "Check1(0)")->checkState(), Qt::Checked);
     EXPECT_EQ(Control<QCheckBox>(screen, "Check2(1)")->text(), "ＴＥＬ２ポート着信する");
@@ -105,7 +105,8 @@ TEST(CommDat, ValuesWithoutAControlShowNothingAndGoBackUnchanged) {
     rig.settings.CallerIdNotify[1] = 3;
     rig.settings.TelGlobalIncoming[1] = 4;
     QPointer<ChildScreen> screen = rig.Open("CommDat");
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Control<QRadioButton>(screen, ControlArrayName("Option3", i))->isChecked());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(Control<QRadioButton>(screen, ControlArrayName("Option3", i))->isChecked());
     auto* box = Control<QCheckBox>(screen, "Check2(0)");
     EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
     const DeviceSettings before = rig.settings;

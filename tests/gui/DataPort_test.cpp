@@ -19,7 +19,10 @@ QRadioButton* Option(ChildScreen* screen, const char* name) { return Control<QRa
 TEST(DataPortScreen, ShowsTheListsWithTheirItemsAndTheErButtonsUpperTwoLowerZero) {
     ScreenTestRig rig;
     QPointer<ChildScreen> screen = rig.Open("Data_1");
-    const struct { const char* list; QStringList items; } lists[] = {
+    const struct {
+        const char* list;
+        QStringList items;
+    } lists[] = {
         {"Combo1", {"10", "20", "30", "40", "50", "60"}},
         {"Combo3", {"10", "20", "30", "40", "50", "60"}},
         {"Combo2", {"60", "70", "80", "90"}},
@@ -63,13 +66,14 @@ TEST(DataPortScreen, EachListShowsAndSendsItsOwnSetting) {
     Register(screen);
     const Lines sent = rig.Sent();
     ASSERT_EQ(sent.size(), 10u);
-    EXPECT_EQ(Lines(sent.begin() + 6, sent.end()),
-              (Lines{lists[0].sent, lists[1].sent, lists[2].sent, lists[3].sent}));
+    EXPECT_EQ(Lines(sent.begin() + 6, sent.end()), (Lines{lists[0].sent, lists[1].sent, lists[2].sent, lists[3].sent}));
 }
 
 TEST(DataPortScreen, MinutesUpToTenAreSentAndOthersRefused) {
-    struct { const char* typed; const char* sent; } cases[] = {
-        {"10", "AT$N9=10"}, {"0", "AT$N9=0"}, {"00", "AT$N9=0"}, {"11", nullptr}, {"", nullptr}};
+    struct {
+        const char* typed;
+        const char* sent;
+    } cases[] = {{"10", "AT$N9=10"}, {"0", "AT$N9=0"}, {"00", "AT$N9=0"}, {"11", nullptr}, {"", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ScreenTestRig rig;
@@ -96,7 +100,10 @@ TEST(DataPortScreen, MinutesUpToTenAreSentAndOthersRefused) {
 }
 
 TEST(DataPortScreen, ErSignalChoiceIsSentWithoutEquals) {
-    struct { const char* button; const char* sent; } cases[] = {{"Option3(0)", "AT&D0"}, {"Option3(2)", "AT&D2"}};
+    struct {
+        const char* button;
+        const char* sent;
+    } cases[] = {{"Option3(0)", "AT&D0"}, {"Option3(2)", "AT&D2"}};
     for (const auto& c : cases) {
         ScreenTestRig rig;
         QPointer<ChildScreen> screen = rig.Open("Data_1");
@@ -108,7 +115,12 @@ TEST(DataPortScreen, ErSignalChoiceIsSentWithoutEquals) {
 }
 
 TEST(DataPortScreen, ThroughputButtonsSetBacpAndBod) {
-    struct { std::int16_t bod, bacp; const char* shown; const char* chosen; Lines sent; } cases[] = {
+    struct {
+        std::int16_t bod, bacp;
+        const char* shown;
+        const char* chosen;
+        Lines sent;
+    } cases[] = {
         {1, 1, "Option4(2)", "Option4(0)", {"AT$M1=1", "AT$M3=0"}},
         {0, 1, "Option4(0)", "Option4(1)", {"AT$M1=0", "AT$M3=1"}},
         {1, 0, "Option4(1)", "Option4(2)", {"AT$M1=1", "AT$M3=1"}},
@@ -156,7 +168,8 @@ TEST(DataPortScreen, Firmware110SendsThreeCommandsWithTheBandwidthControlsGreyed
     Register(screen);
     const Lines sent = current.Sent();
     ASSERT_EQ(sent.size(), 10u);
-    const char* prefixes[] = {"AT$N9=", "AT&D", "AT#Z", "AT$M1=", "AT$M3=", "AT$M2=", "AT$M4=", "AT$M5=", "AT$M6=", "AT$M7="};
+    const char* prefixes[] = {
+        "AT$N9=", "AT&D", "AT#Z", "AT$M1=", "AT$M3=", "AT$M2=", "AT$M4=", "AT$M5=", "AT$M6=", "AT$M7="};
     for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i].rfind(prefixes[i], 0), 0u) << sent[i];
     EXPECT_EQ(sent[9], "AT$M7=" + std::to_string(current.settings.LinkDropPercent));
 }

@@ -65,7 +65,8 @@ TEST(DesktopLook, MessageBoxesMenusAndHelpShareTheLayoutsFamily) {
     QtMessages messages;
     AskSaveSettings(messages);
     ASSERT_FALSE(boxFamilies.isEmpty());
-    for (const QString& entry : boxFamilies) EXPECT_TRUE(entry.endsWith(QString::fromStdString("=" + kApplicationFamily))) << qPrintable(entry);
+    for (const QString& entry : boxFamilies)
+        EXPECT_TRUE(entry.endsWith(QString::fromStdString("=" + kApplicationFamily))) << qPrintable(entry);
 
     // The menu bar and a menu of Main.
     EXPECT_EQ(FamilyOf(main.menuBar()), kApplicationFamily);
@@ -137,7 +138,8 @@ TEST(DesktopLook, HelpPagesShowNoMnemonicMarkers) {
         viewer.setSource(QUrl("qrc:/help/" + page));
         const QString text = viewer.toPlainText();
         EXPECT_FALSE(text.isEmpty()) << qPrintable(page);
-        EXPECT_FALSE(text.contains('&')) << qPrintable(page) << ": " << qPrintable(text.mid(text.indexOf('&') - 20, 40));
+        EXPECT_FALSE(text.contains('&')) << qPrintable(page) << ": "
+                                         << qPrintable(text.mid(text.indexOf('&') - 20, 40));
     }
 }
 
@@ -156,8 +158,8 @@ TEST(DesktopLook, EveryTopLevelWindowHasTheProgramsIcon) {
     PortSelectionWindow selection(1);
     ResetWindow busy(app.context);
     ShowHelp(main.get(), 1);
-    const char* screens[] = {"CommDat", "Ana_A", "Ana_B", "Data_1", "TEL12Comm", "Tan_A", "Tan_B",
-                             "Dsp_Main", "Dsp_Inf", "Kakin", "Kousin", "DLOAD", "DL_EXE"};
+    const char* screens[] = {"CommDat",  "Ana_A",   "Ana_B", "Data_1", "TEL12Comm", "Tan_A", "Tan_B",
+                             "Dsp_Main", "Dsp_Inf", "Kakin", "Kousin", "DLOAD",     "DL_EXE"};
     std::vector<QWidget*> opened;
     for (const char* name : screens) {
         if (ChildScreen* screen = CreateScreen(name, app.context, main.get())) opened.push_back(screen);
@@ -166,7 +168,8 @@ TEST(DesktopLook, EveryTopLevelWindowHasTheProgramsIcon) {
     QStringList checked;
     const auto checkAll = [&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip || window->windowType() == Qt::Desktop)
+            if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
+                window->windowType() == Qt::Desktop)
                 continue;
             const QIcon icon = window->windowIcon();
             EXPECT_FALSE(icon.pixmap(32, 32).isNull()) << qPrintable(window->objectName());

@@ -58,8 +58,7 @@ QString ScreenshotPath(const char* name) {
 }
 
 void SaveScreenshot(QWidget* window, const char* name) {
-    const QPixmap shot =
-        window->screen()->grabWindow(0, window->x(), window->y(), window->width(), window->height());
+    const QPixmap shot = window->screen()->grabWindow(0, window->x(), window->y(), window->width(), window->height());
     EXPECT_TRUE(shot.save(ScreenshotPath(name), "PNG")) << name;
 }
 

@@ -31,7 +31,11 @@ QStringList LinesOf(const std::string& text) {
 }
 
 TEST(CallRecords, LongLinesAreBrokenAtOpening) {
-    struct Case { const char* what; std::string record; std::string shown; };
+    struct Case {
+        const char* what;
+        std::string record;
+        std::string shown;
+    };
     const Case cases[] = {
         {"75 characters", Line(75, 'a') + "\r\n", Line(70, 'a') + "\r\n" + Line(5, 'a') + "\r\n"},
         {"70 characters", Line(70, 'b') + "\r\n", Line(70, 'b') + "\r\n\r\n"},

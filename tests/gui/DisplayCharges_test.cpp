@@ -58,7 +58,7 @@ TEST(Charges, LabelsBesideTheirBoxes) {
     QPointer<ChildScreen> screen = rig.OpenFromMenu("Command2", "Kakin");
     ASSERT_TRUE(screen);
     const char* const captions[] = {"ＴＥＬ１ポート", "ＴＥＬ２ポート", "データポート", "ＴＥＬ１ポート",
-                                    "ＴＥＬ２ポート", "データポート", "合計"};
+                                    "ＴＥＬ２ポート", "データポート",   "合計"};
     for (int i = 1; i <= 7; ++i) {
         auto* label = Control<QLabel>(screen, QString("Label%1").arg(i));
         auto* yen = Control<QLabel>(screen, QString("Label%1").arg(i + 7));

@@ -15,19 +15,21 @@ TEST(DataDisplayMenu, LayoutInTheOrderOfTheScreenNotOfTheNumbers) {
     ASSERT_TRUE(rig.menu);
     EXPECT_EQ(rig.menu->windowTitle(), "各種データ表示");
     EXPECT_FALSE(rig.mainWindow.isVisible());
-    const struct { const char* name; const char* caption; QRect place; int pixelSize; } controls[] = {
-        {"Label1", "各種データ表示", {176, 32, 185, 33}, 27},
-        {"Label2", "選択メニュー", {176, 80, 161, 33}, 27},
-        {"Command2", "通信料金", {40, 136, 217, 33}, 19},
-        {"Command3", "通信記録", {40, 184, 217, 33}, 19},
-        {"Command1", "製品情報", {40, 232, 217, 33}, 19},
-        {"Command4", "戻る", {296, 136, 217, 33}, 19},
+    const struct {
+        const char* name;
+        const char* caption;
+        QRect place;
+        int pixelSize;
+    } controls[] = {
+        {"Label1", "各種データ表示", {176, 32, 185, 33}, 27}, {"Label2", "選択メニュー", {176, 80, 161, 33}, 27},
+        {"Command2", "通信料金", {40, 136, 217, 33}, 19},     {"Command3", "通信記録", {40, 184, 217, 33}, 19},
+        {"Command1", "製品情報", {40, 232, 217, 33}, 19},     {"Command4", "戻る", {296, 136, 217, 33}, 19},
     };
     for (const auto& c : controls) {
         auto* w = Control<QWidget>(rig.menu, c.name);
         ASSERT_TRUE(w);
-        const QString caption = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                          : qobject_cast<QPushButton*>(w)->text();
+        const QString caption =
+            qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : qobject_cast<QPushButton*>(w)->text();
         EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.name;
         EXPECT_EQ(w->geometry(), c.place) << c.name;
         EXPECT_EQ(w->font().pixelSize(), c.pixelSize) << c.name;
@@ -42,7 +44,13 @@ TEST(DataDisplayMenu, LayoutInTheOrderOfTheScreenNotOfTheNumbers) {
 }
 
 TEST(DataDisplayMenu, EveryWindowHasTheFrameAndItsHelpContext) {
-    struct Case { const char* button; const char* window; const char* caption; const char* helpItem; int context; };
+    struct Case {
+        const char* button;
+        const char* window;
+        const char* caption;
+        const char* helpItem;
+        int context;
+    };
     const Case cases[] = {
         {nullptr, "Dsp_Main", "各種データ表示", "HELP_DSP_MAIN", 6},
         {"Command2", "Kakin", "通信料金", "HELP_KAKIN", 7},
@@ -137,8 +145,11 @@ TEST(DataDisplayMenu, KeyboardRightAfterOpening) {
     };
     const Case cases[] = {
         {nullptr, "Dsp_Main", {"Command2", "Command3", "Command1", "Command4"}, "Kakin", false},
-        {"Command2", "Kakin",
-         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Command1", "Command2"}, nullptr, true},
+        {"Command2",
+         "Kakin",
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Command1", "Command2"},
+         nullptr,
+         true},
         {"Command3", "Kousin", {"Text1", "Command1", "Command2"}, nullptr, false},
         {"Command1", "Dsp_Inf", {"Text1", "Text2", "Command1"}, nullptr, false},
     };

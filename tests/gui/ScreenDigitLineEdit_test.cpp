@@ -16,8 +16,8 @@ struct EditCase {
     const char* what;
     QString before;
     int caret;
-    QString typed;    // typed key by key
-    QString pasted;   // pasted in one go
+    QString typed;   // typed key by key
+    QString pasted;  // pasted in one go
     QString shown;
     int shownCaret;
 };
@@ -66,18 +66,42 @@ TEST(DigitLineEdit, LimitHoldsBackTheUserButNotAStoredValue) {
     edit.SetProgramText(QString("12-34-") + QString(19, '5'));
     EXPECT_EQ(edit.text(), QString("1234") + QString(19, '5'));
     EXPECT_EQ(edit.cursorPosition(), 0);
-    const struct { const char* what; std::function<void()> edit; int length; int caret; } steps[] = {
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        int length;
+        int caret;
+    } steps[] = {
         {"typed at the start", [&] { QTest::keyClick(&edit, Qt::Key_9); }, 23, 0},
-        {"typed at the end", [&] { QTest::keyClick(&edit, Qt::Key_End); QTest::keyClick(&edit, Qt::Key_9); }, 23, 23},
-        {"two deleted", [&] { QTest::keyClick(&edit, Qt::Key_Backspace); QTest::keyClick(&edit, Qt::Key_Backspace); }, 21, 21},
-        {"typed after shortening", [&] { QTest::keyClick(&edit, Qt::Key_Home); QTest::keyClick(&edit, Qt::Key_9); },
+        {"typed at the end",
+         [&] {
+             QTest::keyClick(&edit, Qt::Key_End);
+             QTest::keyClick(&edit, Qt::Key_9);
+         },
+         23, 23},
+        {"two deleted",
+         [&] {
+             QTest::keyClick(&edit, Qt::Key_Backspace);
+             QTest::keyClick(&edit, Qt::Key_Backspace);
+         },
+         21, 21},
+        {"typed after shortening",
+         [&] {
+             QTest::keyClick(&edit, Qt::Key_Home);
+             QTest::keyClick(&edit, Qt::Key_9);
+         },
          21, 0},
-        {"shortened below the limit", [&] { for (int i = 0; i < 4; ++i) QTest::keyClick(&edit, Qt::Key_Delete); },
+        {"shortened below the limit",
+         [&] {
+             for (int i = 0; i < 4; ++i) QTest::keyClick(&edit, Qt::Key_Delete);
+         },
          17, 0},
-        {"pasted into the room left", [&] {
+        {"pasted into the room left",
+         [&] {
              QApplication::clipboard()->setText("1234");
              edit.paste();
-         }, 19, 2},
+         },
+         19, 2},
     };
     for (const auto& step : steps) {
         step.edit();

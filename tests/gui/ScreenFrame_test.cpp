@@ -91,8 +91,10 @@ TEST(SettingsScreenFrame, CancelClosesWithoutSendingAndGivesThePlaceBack) {
 }
 
 TEST(SettingsScreenFrame, EnterPressesCancelWithoutSending) {
-    struct { const char* screen; const char* focus; } cases[] = {
-        {"Ana_A", "Text1"}, {"Ana_B", "Text2"}, {"CommDat", "Option3(0)"}};
+    struct {
+        const char* screen;
+        const char* focus;
+    } cases[] = {{"Ana_A", "Text1"}, {"Ana_B", "Text2"}, {"CommDat", "Option3(0)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         ScreenTestRig rig;

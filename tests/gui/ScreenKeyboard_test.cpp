@@ -11,10 +11,10 @@ namespace {
 
 struct KeyboardCase {
     const char* screen;
-    bool enterCancels;           // the screen's default button is Cancel
-    const char* firstControl;    // where the focus starts
+    bool enterCancels;                   // the screen's default button is Cancel
+    const char* firstControl;            // where the focus starts
     std::vector<const char*> lastStops;  // the push buttons, the end of the tab order
-    const char* registerButton;  // nullptr: the screen registers nothing
+    const char* registerButton;          // nullptr: the screen registers nothing
 };
 
 const KeyboardCase kScreens[] = {

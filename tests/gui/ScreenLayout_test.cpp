@@ -15,8 +15,8 @@ namespace {
 
 // The screens of this table are checked with the fonts the program draws
 // with.
-const char* const kScreens[] = {"CommDat", "Ana_A", "Ana_B", "TEL12Comm", "Data_1", "Tan_A", "Tan_B",
-                                "Dsp_Main", "Kakin", "Kousin", "Dsp_Inf"};
+const char* const kScreens[] = {"CommDat", "Ana_A",    "Ana_B", "TEL12Comm", "Data_1", "Tan_A",
+                                "Tan_B",   "Dsp_Main", "Kakin", "Kousin",    "Dsp_Inf"};
 
 // The display screens open from Dsp_Main's buttons, not from the main menu.
 QPointer<ChildScreen> OpenScreen(ScreenTestRig& rig, const std::string& name) {
@@ -50,7 +50,8 @@ int NeededWidth(QWidget* w) {
     if (auto* frame = qobject_cast<QGroupBox*>(w))
         return frame->fontMetrics().horizontalAdvance(frame->title()) + 16;  // the title's inset on both sides
     // A push button's size hint holds a style minimum, not just its caption.
-    if (auto* button = qobject_cast<QPushButton*>(w)) return button->fontMetrics().horizontalAdvance(button->text()) + 8;
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->fontMetrics().horizontalAdvance(button->text()) + 8;
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) return w->sizeHint().width();
     return 0;
 }

@@ -52,7 +52,8 @@ struct ScreenTestRig {
 };
 
 // A named control of a screen; fails the test when it is missing.
-template <typename T> T* Control(QWidget* screen, const QString& name) {
+template <typename T>
+T* Control(QWidget* screen, const QString& name) {
     T* control = screen ? screen->findChild<T*>(name) : nullptr;
     EXPECT_NE(control, nullptr) << name.toStdString();
     return control;

@@ -73,10 +73,20 @@ protected:
 TEST_F(MainWindowTest, LayoutNamesCaptionsAndSize) {
     EXPECT_EQ(window->objectName(), "Main");
     EXPECT_EQ(window->windowTitle(), "ＴＯＲＶＡ設定ユーティリティ");
-    const struct { int number; const char* caption; } buttons[] = {
-        {1, "ポート共通設定"}, {2, "ＴＥＬ１ポート設定"}, {3, "短縮ﾀﾞｲﾔﾙ(TEL1ﾎﾟｰﾄ)"},
-        {4, "ＴＥＬ２ポート設定"}, {5, "短縮ﾀﾞｲﾔﾙ（TEL2ﾎﾟｰﾄ)"}, {6, "データポート設定"},
-        {7, "各種データ表示"}, {8, "バージョンアップ"}, {9, "ＴＥＬ１・２ポート共通設定"}, {10, "終了"},
+    const struct {
+        int number;
+        const char* caption;
+    } buttons[] = {
+        {1, "ポート共通設定"},
+        {2, "ＴＥＬ１ポート設定"},
+        {3, "短縮ﾀﾞｲﾔﾙ(TEL1ﾎﾟｰﾄ)"},
+        {4, "ＴＥＬ２ポート設定"},
+        {5, "短縮ﾀﾞｲﾔﾙ（TEL2ﾎﾟｰﾄ)"},
+        {6, "データポート設定"},
+        {7, "各種データ表示"},
+        {8, "バージョンアップ"},
+        {9, "ＴＥＬ１・２ポート共通設定"},
+        {10, "終了"},
     };
     for (const auto& b : buttons) {
         QPushButton* button = window->Button(b.number);
@@ -178,9 +188,8 @@ TEST_F(MainWindowTest, FailedPortIsPreselectedAndTheChosenPortIsRemembered) {
 TEST_F(MainWindowTest, CancelInThePortSelectionEndsWithoutTheMainWindowOrThePortFile) {
     app.PutPortFile("3\r\n");
     app.port.presentPorts = {};
-    WhenModal([](QWidget* selection) {
-        QTest::mouseClick(selection->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    });
+    WhenModal(
+        [](QWidget* selection) { QTest::mouseClick(selection->findChild<QPushButton*>("Command2"), Qt::LeftButton); });
 
     EXPECT_FALSE(window->Start());
     EXPECT_FALSE(window->isVisible());
@@ -249,8 +258,8 @@ TEST_F(MainWindowTest, ButtonsOpenTheirScreens) {
     ::testing::internal::CaptureStderr();
     for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9}) QTest::mouseClick(window->Button(number), Qt::LeftButton);
     const std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(requested, (std::vector<std::string>{"CommDat", "Ana_A", "Tan_A", "Ana_B", "Tan_B", "Data_1",
-                                                   "Dsp_Main", "DLOAD", "TEL12Comm"}));
+    EXPECT_EQ(requested, (std::vector<std::string>{"CommDat", "Ana_A", "Tan_A", "Ana_B", "Tan_B", "Data_1", "Dsp_Main",
+                                                   "DLOAD", "TEL12Comm"}));
     // A screen not built yet: a note on standard error, nothing else.
     EXPECT_NE(errors.find("CommDat"), std::string::npos);
     EXPECT_TRUE(window->isVisible());

@@ -191,8 +191,7 @@ TEST_F(ShellWindows, QtMessageBoxesDrawLinesAndAnswerAsGiven) {
         {"No", save, [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, MessageAnswer::No},
         {"Enter takes the default OK", reset, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); },
          MessageAnswer::Ok},
-        {"Esc on OK/Cancel", reset, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
-         MessageAnswer::Cancel},
+        {"Esc on OK/Cancel", reset, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, MessageAnswer::Cancel},
         {"Esc on a lone OK", version, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, MessageAnswer::Ok},
     };
     for (const Case& c : cases) {
@@ -227,8 +226,16 @@ TEST_F(ShellWindows, HelpViewerShowsTheTopicOfEachContext) {
         int context;
         const char* caption;  // a caption of the window the topic is for
     } topics[] = {
-        {1, "ポート共通設定"}, {2, "ポート共通設定"}, {3, "ＴＥＬ"}, {4, "短縮ﾀﾞｲﾔﾙ"}, {5, "データポート"},
-        {6, "各種データ表示"}, {7, "直前の料金情報"}, {8, "通信記録"}, {9, "製品情報"}, {10, "バージョンアップ"},
+        {1, "ポート共通設定"},
+        {2, "ポート共通設定"},
+        {3, "ＴＥＬ"},
+        {4, "短縮ﾀﾞｲﾔﾙ"},
+        {5, "データポート"},
+        {6, "各種データ表示"},
+        {7, "直前の料金情報"},
+        {8, "通信記録"},
+        {9, "製品情報"},
+        {10, "バージョンアップ"},
         {13, "ＴＥＬ１・２ポート共通設定"},
     };
     QTextBrowser* first = nullptr;

@@ -139,7 +139,8 @@ TEST(SpeedDialScreen, FailureAtEntry07KeepsTheLaterEntriesAndLocksAllThreeButton
     EXPECT_TRUE(locked);
     EXPECT_EQ(rig.Sent().size(), 8u);
     for (int entry = 0; entry < 20; ++entry) {
-        const AddressEntry expected = entry <= 7 ? AddressEntry{std::to_string(500 + entry), ""} : before.SpeedDial[1][entry];
+        const AddressEntry expected =
+            entry <= 7 ? AddressEntry{std::to_string(500 + entry), ""} : before.SpeedDial[1][entry];
         EXPECT_EQ(rig.settings.SpeedDial[1][entry], expected) << entry;
     }
     ASSERT_EQ(rig.messages.shown.size(), 1u);

@@ -40,9 +40,10 @@ TEST(TelCommonScreen, ShowsTheCaptionsAsGiven) {
     auto* announce = Control<QComboBox>(screen, "Combo2");
     QStringList texts;
     for (int i = 0; i < announce->count(); ++i) texts << announce->itemText(i);
-    EXPECT_EQ(texts, (QStringList{"転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし", "転送ﾄｰｷあり、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし",
-                                  "転送ﾄｰｷなし、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり", "転送ﾄｰｷあり、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり",
-                                  "転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報あり"}));
+    EXPECT_EQ(texts,
+              (QStringList{"転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし", "転送ﾄｰｷあり、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし",
+                           "転送ﾄｰｷなし、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり", "転送ﾄｰｷあり、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり",
+                           "転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報あり"}));
     // Left to right in the top row, the priority port first.
     EXPECT_LT(Control<QGroupBox>(screen, "Frame8")->x(), Control<QGroupBox>(screen, "Frame1")->x());
     EXPECT_LT(Control<QGroupBox>(screen, "Frame1")->x(), Control<QGroupBox>(screen, "Frame2")->x());
@@ -86,8 +87,7 @@ TEST(TelCommonScreen, Firmware120SendsThirteenCommandsInOrder) {
     ScreenTestRig rig;
     const DeviceSettings s = rig.settings;
     QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
-    EXPECT_EQ(Control<QComboBox>(screen, "Combo1")->currentText().toStdString(),
-              std::to_string(s.TalkerSwitchSeconds));
+    EXPECT_EQ(Control<QComboBox>(screen, "Combo1")->currentText().toStdString(), std::to_string(s.TalkerSwitchSeconds));
     Register(screen);
     const auto n = [](int v) { return std::to_string(v); };
     const auto orHash = [](const std::string& t) { return t.empty() ? std::string("#") : t; };
@@ -96,19 +96,23 @@ TEST(TelCommonScreen, Firmware120SendsThirteenCommandsInOrder) {
         return e.Address.empty() && e.Subaddress.empty() ? std::string("#")
                                                          : e.Address + (e.Subaddress.empty() ? "" : "/" + e.Subaddress);
     };
-    EXPECT_EQ(rig.Sent(), (Lines{"AT$D2=" + n(s.PowerFailRing), "AT$D3=" + n(s.PriorityPort),
-                                 "AT$D5=" + n(s.ThreeWayCall), "AT$D6=" + n(s.TransferInCall),
-                                 "AT$D8=" + n(s.TalkerSwitchSeconds), "AT$D7=" + n(s.CallForward),
-                                 "AT$Z5=" + n(s.ForwardAnnounce), "AT$Y0=" + orHash(s.ForwardTarget[1]),
-                                 "AT$Y1=" + orHash(s.ForwardTarget[2]), "AT$Y2=" + orHash(s.ForwardTarget[3]),
-                                 "AT$Z0=" + address(1), "AT$Z1=" + address(2), "AT$Z2=" + address(3)}));
+    EXPECT_EQ(rig.Sent(),
+              (Lines{"AT$D2=" + n(s.PowerFailRing), "AT$D3=" + n(s.PriorityPort), "AT$D5=" + n(s.ThreeWayCall),
+                     "AT$D6=" + n(s.TransferInCall), "AT$D8=" + n(s.TalkerSwitchSeconds), "AT$D7=" + n(s.CallForward),
+                     "AT$Z5=" + n(s.ForwardAnnounce), "AT$Y0=" + orHash(s.ForwardTarget[1]),
+                     "AT$Y1=" + orHash(s.ForwardTarget[2]), "AT$Y2=" + orHash(s.ForwardTarget[3]),
+                     "AT$Z0=" + address(1), "AT$Z1=" + address(2), "AT$Z2=" + address(3)}));
     EXPECT_EQ(rig.settings, s);
 }
 
 // Each two-button group shows and sends its own setting: one setting at a
 // time holds 1, so a group bound to another setting shows the wrong button.
 TEST(TelCommonScreen, EachOptionGroupShowsAndSendsItsOwnSetting) {
-    struct Group { const char* name; std::int16_t DeviceSettings::*field; const char* command; };
+    struct Group {
+        const char* name;
+        std::int16_t DeviceSettings::*field;
+        const char* command;
+    };
     const Group groups[] = {{"Option1", &DeviceSettings::PowerFailRing, "AT$D2="},
                             {"Option2", &DeviceSettings::PriorityPort, "AT$D3="},
                             {"Option3", &DeviceSettings::ThreeWayCall, "AT$D5="},

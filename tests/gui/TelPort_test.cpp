@@ -36,13 +36,13 @@ TEST(TelPortScreens, RegisterUnchangedSendsTheSevenCommandsOfThePort) {
     EXPECT_TRUE(Option(screen, "Option2(0)")->isChecked());  // 1: no rejection, "しない"
     Register(screen);
 
-    EXPECT_EQ(rig.Sent(), (Lines{"AT$A1=" + n(s.TelClass[1]), "AT$A3=" + n(s.TelIdentIncoming[1]),
-                                 "AT&H1=" + n(s.TelVolume[1]), "AT$A8=" + n(s.TelRingSignal[1]),
-                                 "AT\\T1/2*" + n(s.TelCallWaiting[1]), "AT\\T1/1*0", "AT#ZA0312345678/1",
-                                 "AT$B1=" + n(s.TelClass[2]), "AT$B3=" + n(s.TelIdentIncoming[2]),
-                                 "AT&H2=" + n(s.TelVolume[2]), "AT$B8=" + n(s.TelRingSignal[2]),
-                                 "AT\\T2/2*" + n(s.TelCallWaiting[2]), "AT\\T2/1*1",
-                                 "AT#ZB" + (s.SelfAddress[2].empty() ? std::string("#") : s.SelfAddress[2])}));
+    EXPECT_EQ(
+        rig.Sent(),
+        (Lines{"AT$A1=" + n(s.TelClass[1]), "AT$A3=" + n(s.TelIdentIncoming[1]), "AT&H1=" + n(s.TelVolume[1]),
+               "AT$A8=" + n(s.TelRingSignal[1]), "AT\\T1/2*" + n(s.TelCallWaiting[1]), "AT\\T1/1*0",
+               "AT#ZA0312345678/1", "AT$B1=" + n(s.TelClass[2]), "AT$B3=" + n(s.TelIdentIncoming[2]),
+               "AT&H2=" + n(s.TelVolume[2]), "AT$B8=" + n(s.TelRingSignal[2]), "AT\\T2/2*" + n(s.TelCallWaiting[2]),
+               "AT\\T2/1*1", "AT#ZB" + (s.SelfAddress[2].empty() ? std::string("#") : s.SelfAddress[2])}));
     EXPECT_EQ(rig.settings, s);
 }
 
@@ -73,16 +73,19 @@ TEST(TelPortScreens, EachScreenChangesOnlyItsOwnPort) {
         EXPECT_EQ(rig.settings, expected);
         const std::string p = std::to_string(port);
         const std::string letter = port == 1 ? "A" : "B";
-        EXPECT_EQ(rig.Sent(), (Lines{"AT$" + letter + "1=2", "AT$" + letter + "3=1", "AT&H" + p + "=0",
-                                     "AT$" + letter + "8=0", "AT\\T" + p + "/2*1", "AT\\T" + p + "/1*1",
-                                     "AT#Z" + letter + "123/45"}));
+        EXPECT_EQ(rig.Sent(),
+                  (Lines{"AT$" + letter + "1=2", "AT$" + letter + "3=1", "AT&H" + p + "=0", "AT$" + letter + "8=0",
+                         "AT\\T" + p + "/2*1", "AT\\T" + p + "/1*1", "AT#Z" + letter + "123/45"}));
         EXPECT_EQ(rig.link.adapter.Value("AT$" + letter + "1?"), "2");
     }
 }
 
 TEST(TelPortScreens, OwnAddressArgumentForEmptyFields) {
-    struct { const char* address; const char* subaddress; const char* command; } cases[] = {
-        {"", "", "AT#ZA#"}, {"", "45", "AT#ZA/45"}};
+    struct {
+        const char* address;
+        const char* subaddress;
+        const char* command;
+    } cases[] = {{"", "", "AT#ZA#"}, {"", "45", "AT#ZA/45"}};
     for (const auto& c : cases) {
         ScreenTestRig rig;
         QPointer<ChildScreen> screen = rig.Open("Ana_A");

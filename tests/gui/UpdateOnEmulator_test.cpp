@@ -24,8 +24,8 @@ TEST_F(UpdateOnEmulator, AnIncompleteAdapterIsUpdatedAndTheProgramEnds) {
     for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>((i * 13 + 5) & 0xFF);
     TemporaryDirectory saved;
     const std::string image = saved.Path() + "/image.bin";
-    ASSERT_NO_FATAL_FAILURE(StartProgram({"--version", "ROM Version V0.00", "--download-size",
-                                          std::to_string(firmware.size()), "--save-image", image}));
+    ASSERT_NO_FATAL_FAILURE(StartProgram(
+        {"--version", "ROM Version V0.00", "--download-size", std::to_string(firmware.size()), "--save-image", image}));
     std::ofstream(emulator->Directory() + "/TORVA130.BIN", std::ios::binary) << firmware;
     MainWindow& window = program->window;
     RecordingMessages& messages = program->messages;

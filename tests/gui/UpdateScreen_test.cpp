@@ -94,9 +94,12 @@ TEST_F(UpdateScreenTest, LayoutCaptionsAndFit) {
     EXPECT_EQ(screen->windowTitle(), "バージョンアップ");
     EXPECT_EQ(screen->Content()->size(), QSize(563, 352));  // 8445 x 5280 twips
     EXPECT_FALSE(window->isVisible());
-    const struct { const char* name; QRect place; } places[] = {
-        {"Dir1", {16, 24, 217, 170}},   {"Drive1", {16, 208, 217, 20}}, {"File1", {256, 24, 217, 172}},
-        {"Combo1", {256, 208, 217, 20}}, {"Text1", {256, 264, 217, 18}}, {"Command2", {256, 304, 217, 33}},
+    const struct {
+        const char* name;
+        QRect place;
+    } places[] = {
+        {"Dir1", {16, 24, 217, 170}},     {"Drive1", {16, 208, 217, 20}}, {"File1", {256, 24, 217, 172}},
+        {"Combo1", {256, 208, 217, 20}},  {"Text1", {256, 264, 217, 18}}, {"Command2", {256, 304, 217, 33}},
         {"Command1", {496, 312, 57, 25}},
     };
     for (const auto& p : places) {
@@ -188,9 +191,13 @@ TEST_F(UpdateScreenTest, AFileIsChosenByKeyboardAloneAndTheUpdateStarted) {
     EXPECT_TRUE(files->currentIndex().isValid());  // the list's own current item
     EXPECT_TRUE(chosen->text().isEmpty());
 
-    const struct { const char* what; Qt::Key key; const char* file; } keys[] = {
-        {"End", Qt::Key_End, "update.bin"},   {"Home", Qt::Key_Home, "OTHER.BIN"},
-        {"Down", Qt::Key_Down, "update.bin"}, {"Up", Qt::Key_Up, "OTHER.BIN"},
+    const struct {
+        const char* what;
+        Qt::Key key;
+        const char* file;
+    } keys[] = {
+        {"End", Qt::Key_End, "update.bin"},        {"Home", Qt::Key_Home, "OTHER.BIN"},
+        {"Down", Qt::Key_Down, "update.bin"},      {"Up", Qt::Key_Up, "OTHER.BIN"},
         {"first letter", Qt::Key_U, "update.bin"},
     };
     for (const auto& k : keys) {

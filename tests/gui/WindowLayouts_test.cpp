@@ -43,8 +43,14 @@ namespace {
 enum class Kind { Label, Button, Option, Check, Frame, Line, TextBox, DropDown, EditableCombo, List };
 
 constexpr int kNotGiven = -1;
-struct Place { int left = kNotGiven, top = kNotGiven, width = kNotGiven, height = kNotGiven; };
-struct Look { QString family; double points; bool italic = false; };
+struct Place {
+    int left = kNotGiven, top = kNotGiven, width = kNotGiven, height = kNotGiven;
+};
+struct Look {
+    QString family;
+    double points;
+    bool italic = false;
+};
 
 struct ControlRow {
     QString name;
@@ -119,18 +125,16 @@ std::vector<ControlRow> PortSelectionControls() {
         {"ComSel", Kind::Button, Text("ＯＫ")},
         {"Command2", Kind::Button, Text("ｷｬﾝｾﾙ")},
     };
-    for (int i = 0; i < 9; ++i) rows.push_back({QStringLiteral("Option(%1)").arg(i), Kind::Option, QStringLiteral("COM%1").arg(i + 1)});
+    for (int i = 0; i < 9; ++i)
+        rows.push_back({QStringLiteral("Option(%1)").arg(i), Kind::Option, QStringLiteral("COM%1").arg(i + 1)});
     return rows;
 }
 
 std::vector<ControlRow> PortCommonControls() {
     std::vector<ControlRow> rows = {
-        {"Frame2", Kind::Frame, Text("発信者番号通知")},
-        {"Frame4", Kind::Frame, Text("ＴＥＬ１ポート")},
-        {"Frame5", Kind::Frame, Text("ＴＥＬ２ポート")},
-        {"Frame6", Kind::Frame, Text("データポート")},
-        {"Frame1", Kind::Frame, Text("サブアドレスなし着信選択")},
-        {"Frame7", Kind::Frame, Text("グローバル着信選択")},
+        {"Frame2", Kind::Frame, Text("発信者番号通知")},           {"Frame4", Kind::Frame, Text("ＴＥＬ１ポート")},
+        {"Frame5", Kind::Frame, Text("ＴＥＬ２ポート")},           {"Frame6", Kind::Frame, Text("データポート")},
+        {"Frame1", Kind::Frame, Text("サブアドレスなし着信選択")}, {"Frame7", Kind::Frame, Text("グローバル着信選択")},
     };
     for (const char* group : {"Option3", "Option4", "Option5"}) {
         rows.push_back({ArrayElement(group, 0), Kind::Option, Text("発信者番号通知しない")});
@@ -230,7 +234,12 @@ std::vector<ControlRow> TelCommonControls() {
         {"Label1", Kind::Label, Text("秒")},
         {"Frame6", Kind::Frame, Text("着信転送")},
         {"Frame7", Kind::Frame, Text("着信転送トーキ設定")},
-        {"Combo2", Kind::DropDown, {}, {}, {}, 0,
+        {"Combo2",
+         Kind::DropDown,
+         {},
+         {},
+         {},
+         0,
          {Text("転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし"), Text("転送ﾄｰｷあり、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし"),
           Text("転送ﾄｰｷなし、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり"), Text("転送ﾄｰｷあり、転送元ﾄｰｷあり、ﾕｰｻﾞ情報あり"),
           Text("転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報あり")}},
@@ -291,10 +300,17 @@ std::vector<ControlRow> ChargesControls() {
 const std::vector<WindowLayout>& Layouts() {
     static const std::vector<WindowLayout> layouts = {
         {"Main", Text("ＴＯＲＶＡ設定ユーティリティ"), 8445, 5280, MainControls()},
-        {"KIDOU", Text("ＴＯＲＶＡ設定ユーティリティ"), 3765, 585,
+        {"KIDOU",
+         Text("ＴＯＲＶＡ設定ユーティリティ"),
+         3765,
+         585,
          {{"Label1", Kind::Label, Text("プログラムを起動中です．．．"), {}, kLarge}}},
         {"ComSel", Text("通信ﾎﾟｰﾄ選択"), 4980, 3000, PortSelectionControls()},
-        {"INITIAL", Text("初期化"), 3795, 585, {{"Label1", Kind::Label, Text("データを初期化中です．．．"), {}, kLarge}}},
+        {"INITIAL",
+         Text("初期化"),
+         3795,
+         585,
+         {{"Label1", Kind::Label, Text("データを初期化中です．．．"), {}, kLarge}}},
         {"CommDat", Text("ポート共通設定"), 8445, 5280, PortCommonControls()},
         {"Ana_A", Text("ＴＥＬ１ポート設定"), 8445, 5280, TelPortControls()},
         {"Ana_B", Text("ＴＥＬ２ポート設定"), 8445, 5280, TelPortControls()},
@@ -302,25 +318,37 @@ const std::vector<WindowLayout>& Layouts() {
         {"TEL12Comm", Text("ＴＥＬ１・２ポート共通設定"), 8445, 5280, TelCommonControls()},
         {"Tan_A", Text("短縮ダイヤル（TEL1ﾎﾟｰﾄ）"), 8445, 5280, SpeedDialControls()},
         {"Tan_B", Text("短縮ダイヤル（TEL2ﾎﾟｰﾄ）"), 8445, 5280, SpeedDialControls()},
-        {"Dsp_Main", Text("各種データ表示"), 8445, 5280,
+        {"Dsp_Main",
+         Text("各種データ表示"),
+         8445,
+         5280,
          {{"Label1", Kind::Label, Text("各種データ表示"), {2640, 480, 2775, 495}, kTitle},
           {"Label2", Kind::Label, Text("選択メニュー"), {2640, 1200, 2415, 495}, kTitle},
           {"Command2", Kind::Button, Text("通信料金"), {600, 2040, 3255, 495}, kLarge},
           {"Command3", Kind::Button, Text("通信記録"), {600, 2760, 3255, 495}, kLarge},
           {"Command1", Kind::Button, Text("製品情報"), {600, 3480, 3255, 495}, kLarge},
           {"Command4", Kind::Button, Text("戻る"), {4440, 2040, 3255, 495}, kLarge}}},
-        {"Dsp_Inf", Text("製品情報"), 8445, 5280,
+        {"Dsp_Inf",
+         Text("製品情報"),
+         8445,
+         5280,
          {{"Label1", Kind::Label, Text("バージョン"), {}, kMedium},
           {"Text1", Kind::TextBox, {}, {kNotGiven, kNotGiven, 4935, 420}, kLarge},
           {"Label2", Kind::Label, Text("製品名称"), {}, kMedium},
           {"Text2", Kind::TextBox, {}, {kNotGiven, kNotGiven, 4935, 420}, kLarge},
           {"Command1", Kind::Button, Text("戻る"), {7440, 4680, 855, 375}}}},
         {"Kakin", Text("通信料金"), 8445, 5280, ChargesControls()},
-        {"Kousin", Text("通信記録"), 8445, 5280,
+        {"Kousin",
+         Text("通信記録"),
+         8445,
+         5280,
          {{"Text1", Kind::TextBox, Text(""), {240, 240, 7104, 4692}, Look{kGothicName, 9}},
           {"Command1", Kind::Button, Text("クリア"), {7440, 4080, 855, 375}},
           {"Command2", Kind::Button, Text("戻る"), {7440, 4680, 855, 375}}}},
-        {"DLOAD", Text("バージョンアップ"), 8445, 5280,
+        {"DLOAD",
+         Text("バージョンアップ"),
+         8445,
+         5280,
          {{"Label2", Kind::Label, Text("ディレクトリ"), {240, 120}},
           {"Dir1", Kind::List, {}, {240, 360, 3255, 2550}},
           {"Drive1", Kind::DropDown, {}, {240, 3120, 3255, 300}},
@@ -331,7 +359,10 @@ const std::vector<WindowLayout>& Layouts() {
           {"Text1", Kind::TextBox, Text(""), {3840, 3960, 3255, 270}},
           {"Command2", Kind::Button, Text("バージョンアップ開始"), {3840, 4560, 3255, 495}, kLarge},
           {"Command1", Kind::Button, Text("ｷｬﾝｾﾙ"), {7440, 4680, 855, 375}}}},
-        {"DL_EXE", Text("バージョンアップ実行中"), 5985, 2505,
+        {"DL_EXE",
+         Text("バージョンアップ実行中"),
+         5985,
+         2505,
          {{"Label4", Kind::Label, Text(""), {1200, 240, 3615, 495}, kLarge},
           {"Label1", Kind::Label, Text("0"), {2160, 1080, 615, 495}, kTitle},
           {"Label2", Kind::Label, Text("％ 経過"), {3000, 1200, 1095, 375}, kLarge}}},

@@ -17,7 +17,10 @@ TEST(EmulatorDisplayFlags, BadChargeAndRecordFlagsAreRefused) {
     TemporaryDirectory files;
     const std::string fifo = (std::filesystem::path(files.Path()) / "records.fifo").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    struct Case { std::vector<std::string> args; const char* message; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
     const Case cases[] = {
         {{"--records", fifo}, "not a regular file"},
         {{"--records", files.Path() + "/missing"}, "No such file"},

@@ -104,7 +104,8 @@ TEST_P(FaultFlag, TheCoreSeesTheFault) {
 }
 
 const FaultCase kCommandFaults[] = {
-    {"ErrorAt", {"--error-at", "2"},
+    {"ErrorAt",
+     {"--error-at", "2"},
      [](Peer& p) {
          EXPECT_TRUE(p.exchange.SendCommand("AT$A1=1"));
          std::string answer;
@@ -114,13 +115,15 @@ const FaultCase kCommandFaults[] = {
          EXPECT_LT(took, kAtOnce) << "the error code ends the answer at once";
          EXPECT_TRUE(p.exchange.SendCommand("AT$A1=2"));
      }},
-    {"SilentAt", {"--silent-at", "2"},
+    {"SilentAt",
+     {"--silent-at", "2"},
      [](Peer& p) {
          EXPECT_TRUE(p.exchange.SendCommand("AT$A1=1"));
          p.ExpectReadUntilSilent("AT$A1=2", "");
          EXPECT_TRUE(p.exchange.SendCommand("AT$S"));
      }},
-    {"SilentOn", {"--codes", "digits", "--silent-on", "ATI4"},
+    {"SilentOn",
+     {"--codes", "digits", "--silent-on", "ATI4"},
      [](Peer& p) {
          std::string output = "kept";
          EXPECT_FALSE(p.exchange.QueryCommand("ATI4", output));
@@ -128,7 +131,8 @@ const FaultCase kCommandFaults[] = {
          EXPECT_FALSE(p.exchange.QueryCommand("ATI4", output)) << "every such line";
          EXPECT_NE(p.Version().find("ROM Version V1.20"), std::string::npos);
      }},
-    {"EndlessAt", {"--endless-at", "2"},
+    {"EndlessAt",
+     {"--endless-at", "2"},
      [](Peer& p) {
          EXPECT_TRUE(p.exchange.SendCommand("AT"));
          std::string output = "kept";
@@ -138,17 +142,20 @@ const FaultCase kCommandFaults[] = {
          // Cut off by the answer's size, long before its time limit.
          EXPECT_LT(p.Now() - start, kAnswerTimeLimitSeconds);
      }},
-    {"UnframedErrorOnDigits", {"--codes", "digits", "--unframed-error-on", "AT$S"},
+    {"UnframedErrorOnDigits",
+     {"--codes", "digits", "--unframed-error-on", "AT$S"},
      [](Peer& p) {
          p.ExpectReadUntilSilent("AT$S", "AT$S\r4\r");
          EXPECT_TRUE(p.exchange.SendCommand("AT$A1=1"));
      }},
-    {"UnframedErrorAtWords", {"--echo", "off", "--unframed-error-at", "1"},
+    {"UnframedErrorAtWords",
+     {"--echo", "off", "--unframed-error-at", "1"},
      [](Peer& p) {
          p.ExpectReadUntilSilent("AT$A1=1", "ERROR\r\n");
          EXPECT_TRUE(p.exchange.SendCommand("AT$A1=1"));
      }},
-    {"InfoLineOn", {"--info-line-on", "AT$A1=2"},
+    {"InfoLineOn",
+     {"--info-line-on", "AT$A1=2"},
      [](Peer& p) {
          const double start = p.Now();
          EXPECT_FALSE(p.exchange.SendCommand("AT$A1=2")) << "a success, but not a bare acknowledgement";
@@ -157,7 +164,8 @@ const FaultCase kCommandFaults[] = {
          ASSERT_TRUE(p.exchange.QueryCommand("AT$A1?", output));
          EXPECT_EQ(output, "\r\nAT$A1 = 2\r\n") << "the adapter carried it out all the same";
      }},
-    {"InfoLineAtDigits", {"--echo", "off", "--codes", "digits", "--info-line-at", "1"},
+    {"InfoLineAtDigits",
+     {"--echo", "off", "--codes", "digits", "--info-line-at", "1"},
      [](Peer& p) {
          std::string answer;
          double took = 0;
@@ -205,7 +213,8 @@ struct Download {
 const std::string kSize = std::to_string(Download::kSize);
 
 const FaultCase kDownloadFaults[] = {
-    {"DownloadAnswerError", {"--download-answer", "error"},
+    {"DownloadAnswerError",
+     {"--download-answer", "error"},
      [](Peer& p) {
          Download d(p);
          d.Run();
@@ -215,14 +224,16 @@ const FaultCase kDownloadFaults[] = {
          EXPECT_EQ(d.messages.shown[0].text, "ATｺﾏﾝﾄﾞｴﾗｰ");
          EXPECT_TRUE(d.blockStarts.empty());
      }},
-    {"DownloadAnswerNone", {"--download-answer", "none", "--download-size", kSize},
+    {"DownloadAnswerNone",
+     {"--download-answer", "none", "--download-size", kSize},
      [](Peer& p) {
          Download d(p);
          d.Run();
          EXPECT_TRUE(p.state.UpdateResult) << "no answer at all is no refusal";
          EXPECT_EQ(p.state.DeviceMode, LinkState::Normal);
      }},
-    {"DownloadFinalError", {"--download-size", kSize, "--download-final", "error"},
+    {"DownloadFinalError",
+     {"--download-size", kSize, "--download-final", "error"},
      [](Peer& p) {
          Download d(p);
          d.Run();
@@ -231,7 +242,8 @@ const FaultCase kDownloadFaults[] = {
          EXPECT_TRUE(d.messages.shown.empty()) << "left to the outcome box";
          EXPECT_NE(p.Version().find("ROM Version V0.00"), std::string::npos);
      }},
-    {"DownloadFinalNone", {"--download-size", kSize, "--download-final", "none"},
+    {"DownloadFinalNone",
+     {"--download-size", kSize, "--download-final", "none"},
      [](Peer& p) {
          Download d(p);
          d.Run();
@@ -239,7 +251,8 @@ const FaultCase kDownloadFaults[] = {
          EXPECT_EQ(p.state.DeviceMode, LinkState::UpdateIncomplete);
          EXPECT_NE(p.Version().find("ROM Version V1.30"), std::string::npos) << "the adapter took it all the same";
      }},
-    {"DownloadSilenceAndVersion", {"--download-silence", "100", "--download-version", "ROM Version V1.31"},
+    {"DownloadSilenceAndVersion",
+     {"--download-silence", "100", "--download-version", "ROM Version V1.31"},
      [](Peer& p) {
          Download d(p, 1300);
          d.Run();
@@ -247,7 +260,8 @@ const FaultCase kDownloadFaults[] = {
          EXPECT_EQ(p.state.DeviceMode, LinkState::Normal);
          EXPECT_NE(p.Version().find("ROM Version V1.31"), std::string::npos);
      }},
-    {"DownloadStray", {"--download-size", kSize, "--download-stray", "100"},
+    {"DownloadStray",
+     {"--download-size", kSize, "--download-stray", "100"},
      [](Peer& p) {
          Download d(p);
          d.Run();
@@ -255,7 +269,8 @@ const FaultCase kDownloadFaults[] = {
          EXPECT_EQ(p.state.DeviceMode, LinkState::UpdateIncomplete);
          EXPECT_TRUE(d.messages.shown.empty());
      }},
-    {"DownloadHold", {"--download-size", kSize, "--download-hold-after", "512", "--download-hold", "1000"},
+    {"DownloadHold",
+     {"--download-size", kSize, "--download-hold-after", "512", "--download-hold", "1000"},
      [](Peer& p) {
          Download d(p);
          d.Run();

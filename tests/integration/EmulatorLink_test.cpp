@@ -64,11 +64,11 @@ TEST_P(HandshakeForms, TheHandshakeLearnsTheFormAndTransactionsThenWork) {
     EXPECT_NE(output.find("TORVA LINK TEST"), std::string::npos) << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(EchoAndCodes, HandshakeForms,
-                         ::testing::Values(AnswerForm{"on", "words", true, true}, AnswerForm{"on", "digits", true, false},
-                                           AnswerForm{"off", "words", false, true},
-                                           AnswerForm{"off", "digits", false, false}),
-                         [](const auto& info) { return std::string("Echo_") + info.param.echo + "_" + info.param.codes; });
+INSTANTIATE_TEST_SUITE_P(
+    EchoAndCodes, HandshakeForms,
+    ::testing::Values(AnswerForm{"on", "words", true, true}, AnswerForm{"on", "digits", true, false},
+                      AnswerForm{"off", "words", false, true}, AnswerForm{"off", "digits", false, false}),
+    [](const auto& info) { return std::string("Echo_") + info.param.echo + "_" + info.param.codes; });
 
 TEST(EmulatorLink, TheAdapterAnswersOnlyAtItsOwnSpeed) {
     Line line({"--speed", "115200"});
@@ -140,7 +140,7 @@ TEST(EmulatorLink, ReadAllSettingsReadsWhatTheAdapterHolds) {
     EXPECT_FLOAT_EQ(settings.RomVersion, 1.2f);
     EXPECT_EQ(settings.TelClass[2], number("AT$B1?"));
     EXPECT_EQ(settings.PowerFailRing, number("AT$D2?"));
-    EXPECT_EQ(settings.LinkAddSeconds, number("AT$M4?"));    // firmware 1.2 only
+    EXPECT_EQ(settings.LinkAddSeconds, number("AT$M4?"));  // firmware 1.2 only
     EXPECT_EQ(settings.TalkerSwitchSeconds, number("AT$D8?"));
     EXPECT_EQ(settings.SpeedDial[1][1].Address + "/" + settings.SpeedDial[1][1].Subaddress, adapter.Value("AT&Z101?"));
     EXPECT_EQ(settings.SelfAddress[1] + "/" + settings.SelfSubaddress[1], adapter.Value("AT#ZA?"));

@@ -49,7 +49,9 @@ public:
         tcgetattr(slave_, &settings);
         return settings;
     }
-    void Send(const std::string& bytes) const { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    void Send(const std::string& bytes) const {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
     // Reads until the expected count has come, or two seconds passed.
     std::string Received(std::size_t expected) const {
         std::string bytes;
@@ -262,10 +264,9 @@ TEST_F(PortDirectoryTest, AnEntryInTheCurrentDirectoryNamesThePortElseTheSystemP
         int portNumber;
         std::string path;
     } cases[] = {
-        {3, "COM3"},          {13, "COM3"},         // only the last digit counts
-        {2, "COM2"},                                // a dangling link still names the port
-        {1, "/dev/ttyS0"},    {4, "/dev/ttyS3"},    {9, "/dev/ttyS8"},
-        {0, ""},              {10, ""},             // no COM0 unless one is made
+        {3, "COM3"},       {13, "COM3"},  // only the last digit counts
+        {2, "COM2"},                      // a dangling link still names the port
+        {1, "/dev/ttyS0"}, {4, "/dev/ttyS3"}, {9, "/dev/ttyS8"}, {0, ""}, {10, ""},  // no COM0 unless one is made
     };
     for (const auto& c : cases) EXPECT_EQ(DevicePathForPort(c.portNumber), c.path) << c.portNumber;
 }
@@ -288,8 +289,10 @@ TEST_F(PortDirectoryTest, WhatIsNotATerminalIsRefusedAndLeftAlone) {
     std::filesystem::create_directory(directory.Path() + "/COM8");
 
     const std::pair<int, PortProblem> cases[] = {
-        {5, PortProblem::NotSerial}, {6, PortProblem::NotSerial},  // /dev/null opens but is no terminal
-        {7, PortProblem::Absent},    {8, PortProblem::NotSerial},
+        {5, PortProblem::NotSerial},
+        {6, PortProblem::NotSerial},  // /dev/null opens but is no terminal
+        {7, PortProblem::Absent},
+        {8, PortProblem::NotSerial},
     };
     for (const auto& [portNumber, problem] : cases) {
         PosixSerialPort port;

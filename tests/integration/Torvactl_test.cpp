@@ -128,8 +128,8 @@ TEST(TorvactlProbe, FindsTheAdapterInEveryAnswerFormAndSpeed) {
         EXPECT_EQ(result.exitStatus, 0) << result.err;
         const auto lines = Lines(result.out);
         for (const std::string& expected : c.expectedLines)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
-                << expected << " missing from:\n" << result.out;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << " missing from:\n"
+                                                                                    << result.out;
         EXPECT_NE(std::find(lines.begin(), lines.end(), "port = COM1"), lines.end());
     }
 }
@@ -143,7 +143,8 @@ TEST(TorvactlProbe, WithoutAnAdapterItSaysWhatCameBack) {
     };
     const Case cases[] = {
         {{"--speed", "9600"}, ": nothing came back\n"},
-        {{"--unframed-error-on", "ATI3"}, " bytes that make no answer (another speed, or another device on the line)\n"},
+        {{"--unframed-error-on", "ATI3"},
+         " bytes that make no answer (another speed, or another device on the line)\n"},
         {{"--error-on", "ATI3"}, ": an answer it could not use: \"ATI3\\r\\r\\nERROR\\r\\n"},
     };
     for (const Case& c : cases) {
@@ -212,12 +213,9 @@ TEST(TorvactlTrace, HoldsBothDirectionsWithIncreasingTimes) {
         if (line[mark + 1] != '*') wire.push_back(line.substr(mark + 1));
     }
     const std::vector<std::string> expected = {
-        "> ATI3\\r",
-        "< ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
-        "> ATI3\\r",
-        "< ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
-        "> ATI4\\r",
-        "< ATI4\\r\\r\\nATI4 = TORVA ISDN TA\\r\\n\\r\\nOK\\r\\n",
+        "> ATI3\\r", "< ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
+        "> ATI3\\r", "< ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
+        "> ATI4\\r", "< ATI4\\r\\r\\nATI4 = TORVA ISDN TA\\r\\n\\r\\nOK\\r\\n",
     };
     EXPECT_EQ(wire, expected);
     // The handshake's answer ends in silence (two seconds from a whole-second
@@ -267,22 +265,22 @@ TEST(TorvactlShow, JsonHoldsTheAdaptersValuesWithTheirMeanings) {
     const nlohmann::json shown = ShowJson(ctl);
     // The emulator's demo values, each kind and each inversion once.
     const std::pair<const char*, nlohmann::json> expected[] = {
-        {"tel1.caller-id", "notify"},                      // ATC1 1
-        {"tel2.accept-global-incoming", false},            // AT$B5 1: inverted
-        {"data.accept-without-subaddress", true},          // AT$N6 0: inverted
-        {"tel2.class", "fax"},                             // AT$B1 1
-        {"tel1.reject-calls", false},                      // AT\T1/1* 1 is "no rejection"
-        {"tel2.reject-calls", true},                       // AT\T2/1* 0
-        {"tel2.call-waiting", "network"},                  // AT\T2/2* 2
-        {"tel1.own-subaddress", "1"},                      // AT#ZA 0312345678/1
+        {"tel1.caller-id", "notify"},              // ATC1 1
+        {"tel2.accept-global-incoming", false},    // AT$B5 1: inverted
+        {"data.accept-without-subaddress", true},  // AT$N6 0: inverted
+        {"tel2.class", "fax"},                     // AT$B1 1
+        {"tel1.reject-calls", false},              // AT\T1/1* 1 is "no rejection"
+        {"tel2.reject-calls", true},               // AT\T2/1* 0
+        {"tel2.call-waiting", "network"},          // AT\T2/2* 2
+        {"tel1.own-subaddress", "1"},              // AT#ZA 0312345678/1
         {"speed-dial.tel1.19.subaddress", "1234567890123456789"},
         {"speed-dial.tel2.01.address", ""},
-        {"data.idle-minutes", 10},                         // two digits in the AT$N0 answer
-        {"data.er-control", "always-on"},                  // AT&D 0
-        {"data.throughput-bod", "on-bacp"},                // AT$M3 1 with AT$M1 1
+        {"data.idle-minutes", 10},           // two digits in the AT$N0 answer
+        {"data.er-control", "always-on"},    // AT&D 0
+        {"data.throughput-bod", "on-bacp"},  // AT$M3 1 with AT$M1 1
         {"data.link-add-percent", 70},
         {"tel.talker-switch-seconds", 3},
-        {"forward.announcement", "source-user-info"},      // AT$Z5 2
+        {"forward.announcement", "source-user-info"},  // AT$Z5 2
         {"forward.2.source-subaddress", "5"},
         {"forward.1.target", "09012345678"},
     };
@@ -318,18 +316,19 @@ TEST(TorvactlSet, SendsExactlyTheScreensCommandsInTheirOrder) {
     // Screens in the main menu's order, each in its writer's order; an
     // address goes with its subaddress, the throughput choice with BACP.
     const std::vector<std::string> expected = {
-        "AT$N5=0",                                    // CommDat
-        "AT\\T1/1*0", "AT#ZA/1",                      // Ana_A: the subaddress kept
-        "AT&Z205=0311/77",                            // Tan_B
-        "AT$M1=0", "AT$M3=1",                         // Data_1
-        "AT$D5=0", "AT$Z1=0455/5",                    // TEL12Comm
+        "AT$N5=0",                          // CommDat
+        "AT\\T1/1*0",      "AT#ZA/1",       // Ana_A: the subaddress kept
+        "AT&Z205=0311/77",                  // Tan_B
+        "AT$M1=0",         "AT$M3=1",       // Data_1
+        "AT$D5=0",         "AT$Z1=0455/5",  // TEL12Comm
     };
     EXPECT_EQ(ctl.ChangesHeard(), expected);
-    EXPECT_EQ(result.out, "sent AT$N5=0\nsent AT\\T1/1*0\nsent AT#ZA/1\nsent AT&Z205=0311/77\nsent AT$M1=0\n"
-                          "sent AT$M3=1\nsent AT$D5=0\nsent AT$Z1=0455/5\n");
+    EXPECT_EQ(result.out,
+              "sent AT$N5=0\nsent AT\\T1/1*0\nsent AT#ZA/1\nsent AT&Z205=0311/77\nsent AT$M1=0\n"
+              "sent AT$M3=1\nsent AT$D5=0\nsent AT$Z1=0455/5\n");
 
-    const nlohmann::json shown = ShowJson(ctl, {"tel1", "data", "tel.three-way-call", "forward.2",
-                                                "speed-dial.tel2.05"});
+    const nlohmann::json shown =
+        ShowJson(ctl, {"tel1", "data", "tel.three-way-call", "forward.2", "speed-dial.tel2.05"});
     EXPECT_EQ(shown.at("tel.three-way-call"), false);
     EXPECT_EQ(shown.at("tel1.reject-calls"), true);
     EXPECT_EQ(shown.at("tel1.own-address"), "");
@@ -372,11 +371,13 @@ TEST(TorvactlRestore, BringsBackTheBackedUpValues) {
 
     const ProcessResult dry = ctl.Run({"restore", "--dry-run", "before.json"});
     EXPECT_EQ(dry.exitStatus, 0) << dry.err;
-    EXPECT_EQ(dry.out, "speed-dial.tel1.00.address:  -> 0312345678\ntel2.class: none -> fax\n"
-                       "data.idle-minutes: 3 -> 10\n");
+    EXPECT_EQ(dry.out,
+              "speed-dial.tel1.00.address:  -> 0312345678\ntel2.class: none -> fax\n"
+              "data.idle-minutes: 3 -> 10\n");
     EXPECT_EQ(ctl.ChangesHeard().size(), setCommands);
     EXPECT_EQ(ctl.Run({"diff", "before.json"}).out, dry.out);
-    const nlohmann::json dryJson = nlohmann::json::parse(ctl.Run({"--json", "restore", "--dry-run", "before.json"}).out);
+    const nlohmann::json dryJson =
+        nlohmann::json::parse(ctl.Run({"--json", "restore", "--dry-run", "before.json"}).out);
     EXPECT_EQ(dryJson.at("changed").at("tel2.class"), (nlohmann::json{{"from", "none"}, {"to", "fax"}}));
     EXPECT_EQ(dryJson.at("sent"), nlohmann::json::array());
     EXPECT_EQ(dryJson.at("dry-run"), true);
@@ -392,10 +393,10 @@ TEST(TorvactlRestore, BringsBackTheBackedUpValues) {
 TEST(TorvactlRestore, AFailureStopsThereAndSaysWhatWasApplied) {
     Torvactl ctl({"--error-on", "AT$B1=2"});
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
-    testing::PutFile(ctl.Path("b.json"), BackupOf({{"data.idle-minutes", 5},
-                                            {"tel2.class", "none"},
-                                            {"tel1.class", "fax"},
-                                            {"data.caller-id", "notify"}}));
+    testing::PutFile(
+        ctl.Path("b.json"),
+        BackupOf(
+            {{"data.idle-minutes", 5}, {"tel2.class", "none"}, {"tel1.class", "fax"}, {"data.caller-id", "notify"}}));
     const ProcessResult result = ctl.Run({"restore", "b.json"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("refused AT$B1=2; applied: data.caller-id, tel1.class; not applied: tel2.class, "
@@ -409,11 +410,11 @@ TEST(TorvactlRestore, AFailureStopsThereAndSaysWhatWasApplied) {
 TEST(TorvactlRestore, AReaderThatGoesAwayStopsItWithAReport) {
     Torvactl ctl;
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
-    testing::PutFile(ctl.Path("b.json"), BackupOf({{"tel1.class", "fax"}, {"tel2.class", "none"},
-                                                   {"data.idle-minutes", 5}}));
-    const ProcessResult result = RunProcess(
-        {"/bin/bash", "-c", "\"$0\" restore b.json | head -1; exit ${PIPESTATUS[0]}", TORVACTL_PATH},
-        ctl.emulator.Directory());
+    testing::PutFile(ctl.Path("b.json"),
+                     BackupOf({{"tel1.class", "fax"}, {"tel2.class", "none"}, {"data.idle-minutes", 5}}));
+    const ProcessResult result =
+        RunProcess({"/bin/bash", "-c", "\"$0\" restore b.json | head -1; exit ${PIPESTATUS[0]}", TORVACTL_PATH},
+                   ctl.emulator.Directory());
     EXPECT_EQ(result.exitStatus, 6) << result.err;
     EXPECT_EQ(result.out, "tel1.class: phone -> fax\n");
     EXPECT_NE(result.err.find("cannot write to standard output: Broken pipe; applied: tel1.class; not applied: "
@@ -448,10 +449,12 @@ TEST(TorvactlSpoiledAnswer, LeavesTheOutcomeUnknown) {
     const Case cases[] = {
         {"AT&F", {"--yes", "reset"}, "no clear answer to the factory reset AT&F; outcome unknown"},
         {"AT%Z", {"--yes", "records", "--clear"}, "no clear answer to erasing the records (AT%Z); outcome unknown"},
-        {"AT\\C21", {"--yes", "charges", "--clear"},
+        {"AT\\C21",
+         {"--yes", "charges", "--clear"},
          "no clear answer to AT\\C21; cleared: tel1; outcome unknown: tel2"},
         {"AT$S", {"save"}, "no clear answer to AT$S; outcome unknown"},
-        {"AT$B1=2", {"set", "tel1.class=fax", "tel2.class=none", "data.idle-minutes=5"},
+        {"AT$B1=2",
+         {"set", "tel1.class=fax", "tel2.class=none", "data.idle-minutes=5"},
          "no clear answer to AT$B1=2; applied: tel1.class; outcome unknown: tel2.class; not applied: "
          "data.idle-minutes"},
     };
@@ -563,17 +566,19 @@ TEST(TorvactlBadInput, RefusedBeforeAnythingIsSent) {
     for (const BadInput& c : cases) ExpectRefusedWithNothingSent(ctl, c, false);
 
     // Checks that need the adapter's own values: asked, but nothing set.
-    ExpectRefusedWithNothingSent(
-        ctl, {{"set", "speed-dial.tel1.03.subaddress=5"}, "a subaddress needs an address, and speed-dial.tel1.03.address is empty"},
-        true);
+    ExpectRefusedWithNothingSent(ctl,
+                                 {{"set", "speed-dial.tel1.03.subaddress=5"},
+                                  "a subaddress needs an address, and speed-dial.tel1.03.address is empty"},
+                                 true);
 }
 
 TEST(TorvactlBadInput, SettingsTheFirmwareLacksAreRefusedOrSkipped) {
     Torvactl ctl({"--version", "ROM Version V1.10"});
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
-    ExpectRefusedWithNothingSent(
-        ctl, {{"set", "tel1.class=fax", "forward.1.target=1"}, "forward.1.target needs firmware 1.20 or later; the adapter has 1.10"},
-        true);
+    ExpectRefusedWithNothingSent(ctl,
+                                 {{"set", "tel1.class=fax", "forward.1.target=1"},
+                                  "forward.1.target needs firmware 1.20 or later; the adapter has 1.10"},
+                                 true);
     ExpectRefusedWithNothingSent(ctl, {{"set", "tel1.call-waiting=network"}, "'network' needs firmware 1.20"}, true);
 
     // A restore skips them with a warning and restores the rest.
@@ -594,7 +599,8 @@ namespace {
 TEST(TorvactlDisplay, ChargesAndRecordsAsTheScreensReadThem) {
     TemporaryDirectory files;
     const std::string longLine(75, 'x');
-    const std::string records = std::string("0312345678 10:00 3min\r\n", 23) + std::string("a\0b\r\n", 5) + longLine + "\r\n";
+    const std::string records =
+        std::string("0312345678 10:00 3min\r\n", 23) + std::string("a\0b\r\n", 5) + longLine + "\r\n";
     testing::PutFile(files.Path() + "/records.txt", records);
     Torvactl ctl({"--last-charge", "1=10", "--total-charge", "1=120", "--total-charge", "2=30", "--total-charge", "0=0",
                   "--records", files.Path() + "/records.txt"});
@@ -602,8 +608,9 @@ TEST(TorvactlDisplay, ChargesAndRecordsAsTheScreensReadThem) {
 
     const ProcessResult charges = ctl.Run({"charges"});
     EXPECT_EQ(charges.exitStatus, 0) << charges.err;
-    EXPECT_EQ(charges.out, "tel1.last = 10\ntel2.last = 10\ndata.last = 0\ntel1.accumulated = 120\n"
-                           "tel2.accumulated = 30\ndata.accumulated = 0\ntotal = 150\n");
+    EXPECT_EQ(charges.out,
+              "tel1.last = 10\ntel2.last = 10\ndata.last = 0\ntel1.accumulated = 120\n"
+              "tel2.accumulated = 30\ndata.accumulated = 0\ntotal = 150\n");
 
     // NUL as a blank, no line breaks put in.
     const ProcessResult shown = ctl.Run({"records"});
@@ -623,7 +630,8 @@ TEST(TorvactlDisplay, ChargesAndRecordsAsTheScreensReadThem) {
     const ProcessResult cleared = ctl.Run({"--yes", "charges", "--clear"});
     EXPECT_EQ(cleared.exitStatus, 0) << cleared.err;
     EXPECT_NE(cleared.out.find("tel1.accumulated = 0\ntel2.accumulated = 0\ndata.accumulated = 0\ntotal = 0\n"),
-              std::string::npos) << cleared.out;
+              std::string::npos)
+        << cleared.out;
     const std::vector<std::string> heard = ctl.CommandsHeard();
     const auto clearStart = std::find(heard.begin(), heard.end(), "AT\\C11");
     ASSERT_NE(clearStart, heard.end());
@@ -650,7 +658,10 @@ TEST(TorvactlDisplay, TerminalControlsAreEscaped) {
 // The adapter's texts are bytes; JSON output converts those above ASCII
 // instead of failing on them.
 TEST(TorvactlDisplay, ChargeTextsAboveAsciiBecomeJsonCharacters) {
-    Torvactl ctl({"--last-charge", "1=\xA5" "10", "--total-charge", "2=\xFF"});
+    Torvactl ctl({"--last-charge",
+                  "1=\xA5"
+                  "10",
+                  "--total-charge", "2=\xFF"});
     ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
     const ProcessResult result = ctl.Run({"--json", "charges"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;

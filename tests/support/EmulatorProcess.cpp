@@ -41,8 +41,8 @@ EmulatorProcess::EmulatorProcess(std::vector<std::string> extraArgs, int comPort
         problem_ = "no temporary directory";
         return;
     }
-    std::vector<std::string> arguments{executable.empty() ? std::string(TORVA_EMULATOR_PATH) : executable,
-                                       "--dir", Directory(), "--com", std::to_string(comPort)};
+    std::vector<std::string> arguments{executable.empty() ? std::string(TORVA_EMULATOR_PATH) : executable, "--dir",
+                                       Directory(), "--com", std::to_string(comPort)};
     arguments.insert(arguments.end(), extraArgs.begin(), extraArgs.end());
     if (Spawn(arguments) && !WaitForFirstLine()) Stop();
 }

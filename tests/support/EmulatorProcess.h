@@ -21,8 +21,7 @@ class EmulatorProcess {
 public:
     // extraArgs go after --dir and --com; comPort picks the link's name.
     // An empty executable means the torva-emulator of this build.
-    explicit EmulatorProcess(std::vector<std::string> extraArgs = {}, int comPort = 1,
-                             std::string executable = {});
+    explicit EmulatorProcess(std::vector<std::string> extraArgs = {}, int comPort = 1, std::string executable = {});
     ~EmulatorProcess();  // SIGTERM, wait, remove the directory
     EmulatorProcess(const EmulatorProcess&) = delete;
     EmulatorProcess& operator=(const EmulatorProcess&) = delete;

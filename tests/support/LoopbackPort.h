@@ -46,8 +46,8 @@ public:
     bool failConfigure = false;
     bool failTimeouts = false;
     int failTimeoutsWithConstantMs = -1;  // only a setting with this constant fails
-    int failWriteAfterBytes = -1;  // bytes that go out before writes fail; -1: never
-    double holdLineSeconds = 0;    // the adapter holds the next write back this long (CTS off)
+    int failWriteAfterBytes = -1;         // bytes that go out before writes fail; -1: never
+    double holdLineSeconds = 0;           // the adapter holds the next write back this long (CTS off)
 
     // What the port saw.
     int openedPort = 0;
@@ -69,7 +69,10 @@ private:
     VirtualClock& clock_;
     bool open_ = false;
     std::string received_;
-    struct Scheduled { double at; std::string bytes; };
+    struct Scheduled {
+        double at;
+        std::string bytes;
+    };
     std::deque<Scheduled> scheduled_;
     long bytesWritten_ = 0;
     double adapterTime_ = 0;

@@ -20,7 +20,10 @@ AdapterOptions QuietWords() {
 
 TEST(AdapterModelChargesAndRecords, ChargesAndRecordsAnswerAsLoaded) {
     AdapterModel adapter(QuietWords());
-    struct Case { const char* line; std::string answer; };
+    struct Case {
+        const char* line;
+        std::string answer;
+    };
     const Case cases[] = {
         {"AT\\Y0", "\r\nAT\\Y0 = 5\r\n\r\nOK\r\n"},
         {"at\\y1", "\r\nAT\\Y1 =  1 200\r\n\r\nOK\r\n"},

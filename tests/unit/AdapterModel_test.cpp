@@ -18,7 +18,12 @@ AdapterOptions With(bool echo, bool words) {
 }
 
 TEST(AdapterModel, FramingInEveryEchoAndCodeForm) {
-    struct Case { bool echo; bool words; const char* line; const char* answer; };
+    struct Case {
+        bool echo;
+        bool words;
+        const char* line;
+        const char* answer;
+    };
     const Case cases[] = {
         {true, true, "AT$D3?", "AT$D3?\r\r\nAT$D3 = 0\r\n\r\nOK\r\n"},
         {true, true, "AT$D3=1", "AT$D3=1\r\r\nOK\r\n"},
@@ -67,7 +72,12 @@ TEST(AdapterModel, EchoAndCodeFormChangeFromTheAnswerAfterTheirCommand) {
 }
 
 TEST(AdapterModel, SetThenQueryRoundTrips) {
-    struct Case { const char* set; const char* query; const char* name; const char* value; };
+    struct Case {
+        const char* set;
+        const char* query;
+        const char* name;
+        const char* value;
+    };
     const Case cases[] = {
         {"AT$A1=2", "AT$A1?", "AT$A1", "2"},
         {"AT$B8=1", "AT$B8?", "AT$B8", "1"},
@@ -115,13 +125,26 @@ TEST(AdapterModel, NRegistersAnswerInOneQuery) {
 }
 
 TEST(AdapterModel, BadArgumentsAreRefusedAndChangeNothing) {
-    struct Case { const char* command; const char* query; };
+    struct Case {
+        const char* command;
+        const char* query;
+    };
     const Case cases[] = {
-        {"AT$A1=", "AT$A1?"},        {"AT$A1=x", "AT$A1?"},     {"AT$A1=-1", "AT$A1?"},
-        {"AT$A1=1 ", "AT$A1?"},      {"AT$A1=1000", "AT$A1?"},  {"ATC1", "ATC1?"},
-        {"AT&D", "AT&D?"},           {"AT#ZA", "AT#ZA?"},       {"AT#ZA12a", "AT#ZA?"},
-        {"AT#ZA123/", "AT#ZA?"},     {"AT#ZA1/2/3", "AT#ZA?"},  {"AT&Z100=", "AT&Z100?"},
-        {"AT&Z100=1#", "AT&Z100?"},  {"AT$Y0=1/2", "AT$Y0?"},   {"AT$Y0=", "AT$Y0?"},
+        {"AT$A1=", "AT$A1?"},
+        {"AT$A1=x", "AT$A1?"},
+        {"AT$A1=-1", "AT$A1?"},
+        {"AT$A1=1 ", "AT$A1?"},
+        {"AT$A1=1000", "AT$A1?"},
+        {"ATC1", "ATC1?"},
+        {"AT&D", "AT&D?"},
+        {"AT#ZA", "AT#ZA?"},
+        {"AT#ZA12a", "AT#ZA?"},
+        {"AT#ZA123/", "AT#ZA?"},
+        {"AT#ZA1/2/3", "AT#ZA?"},
+        {"AT&Z100=", "AT&Z100?"},
+        {"AT&Z100=1#", "AT&Z100?"},
+        {"AT$Y0=1/2", "AT$Y0?"},
+        {"AT$Y0=", "AT$Y0?"},
         {"AT&Z100=123456789012345678901234567890123", "AT&Z100?"},  // 33 digits
         {"AT&Z100=1/12345678901234567890", "AT&Z100?"},             // 20-digit subaddress
     };
@@ -140,7 +163,12 @@ TEST(AdapterModel, BadArgumentsAreRefusedAndChangeNothing) {
 // Numbers go without leading zeros; digit texts (addresses, targets) and
 // the port digit that starts some commands are not numbers.
 TEST(AdapterModel, PaddedNumbersAreRefusedAndDigitTextsAreNot) {
-    struct Case { const char* command; bool accepted; const char* query; const char* value; };
+    struct Case {
+        const char* command;
+        bool accepted;
+        const char* query;
+        const char* value;
+    };
     const Case cases[] = {
         {"AT$N9=07", false, "AT$N9", nullptr},
         {"AT$A1=01", false, "AT$A1?", nullptr},
@@ -170,17 +198,20 @@ TEST(AdapterModel, PaddedNumbersAreRefusedAndDigitTextsAreNot) {
 }
 
 TEST(AdapterModel, FactoryResetKeepsAddressesAndResetsTheRest) {
-    struct Change { const char* set; const char* query; const char* value; };
+    struct Change {
+        const char* set;
+        const char* query;
+        const char* value;
+    };
     const Change kept[] = {
-        {"AT&Z100=111/2", "AT&Z100?", "111/2"}, {"AT&Z219=222", "AT&Z219?", "222"},
-        {"AT#ZA333/4", "AT#ZA?", "333/4"},      {"AT#ZB555", "AT#ZB?", "555"},
-        {"AT#Z666/7", "AT#Z?", "666/7"},        {"AT$Z0=777/8", "AT$Z0?", "777/8"},
+        {"AT&Z100=111/2", "AT&Z100?", "111/2"}, {"AT&Z219=222", "AT&Z219?", "222"}, {"AT#ZA333/4", "AT#ZA?", "333/4"},
+        {"AT#ZB555", "AT#ZB?", "555"},          {"AT#Z666/7", "AT#Z?", "666/7"},    {"AT$Z0=777/8", "AT$Z0?", "777/8"},
         {"AT$Z2=888", "AT$Z2?", "888"},         {"AT$Y1=999", "AT$Y1?", "999"},
     };
     const Change reset[] = {
-        {"AT$A1=2", "AT$A1?", "2"},  {"AT$B3=1", "AT$B3?", "1"},          {"ATC27", "ATC2?", "7"},
-        {"AT&D9", "AT&D?", "9"},     {"AT\\T2/1*7", "AT\\T2/1*?", "7"}, {"AT$N9=9", "AT$N9", "9"},
-        {"AT$M6=99", "AT$M6?", "99"}, {"AT$D8=8", "AT$D8?", "8"},          {"AT$Z5=4", "AT$Z5?", "4"},
+        {"AT$A1=2", "AT$A1?", "2"},   {"AT$B3=1", "AT$B3?", "1"},        {"ATC27", "ATC2?", "7"},
+        {"AT&D9", "AT&D?", "9"},      {"AT\\T2/1*7", "AT\\T2/1*?", "7"}, {"AT$N9=9", "AT$N9", "9"},
+        {"AT$M6=99", "AT$M6?", "99"}, {"AT$D8=8", "AT$D8?", "8"},        {"AT$Z5=4", "AT$Z5?", "4"},
         {"AT&H1=7", "AT&H1?", "7"},
     };
     AdapterModel fresh;
@@ -210,8 +241,8 @@ TEST(AdapterModel, StoreCopiesTheWorkingSettings) {
 }
 
 TEST(AdapterModel, Firmware12CommandsNeedVersion120) {
-    const std::vector<std::string> gated = {"AT$M1?", "AT$M7=40", "AT$D5?", "AT$D8=2", "AT$Z5?",
-                                            "AT$Z1=1/2", "AT$Z2?", "AT$Y0=#", "AT$Y2?"};
+    const std::vector<std::string> gated = {"AT$M1?",    "AT$M7=40", "AT$D5?",  "AT$D8=2", "AT$Z5?",
+                                            "AT$Z1=1/2", "AT$Z2?",   "AT$Y0=#", "AT$Y2?"};
     for (const char* version : {"ROM Version V1.10", "ROM Version V1.19", "ROM Version V0.00"}) {
         AdapterOptions options;
         options.version = version;
@@ -228,8 +259,17 @@ TEST(AdapterModel, Firmware12CommandsNeedVersion120) {
 }
 
 TEST(AdapterModel, FaultsHitTheirLine) {
-    struct Case { AdapterOptions options; std::string secondAnswer; bool hungUp; bool streaming; };
-    auto with = [](auto set) { AdapterOptions o; set(o); return o; };
+    struct Case {
+        AdapterOptions options;
+        std::string secondAnswer;
+        bool hungUp;
+        bool streaming;
+    };
+    auto with = [](auto set) {
+        AdapterOptions o;
+        set(o);
+        return o;
+    };
     const Case cases[] = {
         {with([](AdapterOptions& o) { o.errorAt = 2; }), "AT$S\r\r\nERROR\r\n", false, false},
         {with([](AdapterOptions& o) { o.errorOn = "AT$S"; }), "AT$S\r\r\nERROR\r\n", false, false},
@@ -258,7 +298,13 @@ TEST(AdapterModel, FaultsHitTheirLine) {
 // The two answers the utility must cope with: an error code it does not
 // recognise, and a success that is not a bare acknowledgement.
 TEST(AdapterModel, UnframedErrorsAndInfoLinesInEveryForm) {
-    struct Case { bool echo; bool words; const char* line; const char* answer; std::optional<bool> judged; };
+    struct Case {
+        bool echo;
+        bool words;
+        const char* line;
+        const char* answer;
+        std::optional<bool> judged;
+    };
     const Case unframed[] = {
         {true, false, "AT$S", "AT$S\r4\r", std::nullopt},
         {false, false, "AT$S", "4\r", std::nullopt},

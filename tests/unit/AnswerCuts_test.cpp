@@ -8,14 +8,18 @@ namespace torva {
 namespace {
 
 TEST(AnswerCuts, ValueCut) {
-    struct Case { std::string answer; std::string key; std::optional<std::string> value; };
+    struct Case {
+        std::string answer;
+        std::string key;
+        std::optional<std::string> value;
+    };
     const Case cases[] = {
         {"\r\nAT$D2 = 1\r\n", "AT$D2 = ", "1"},
-        {"\r\nat$d2 = 15\r\n", "AT$D2 = ", "15"},            // the name is found whatever its case
+        {"\r\nat$d2 = 15\r\n", "AT$D2 = ", "15"},  // the name is found whatever its case
         {"\r\nAT$D2 = \r\n", "AT$D2 = ", ""},
-        {"\r\nAT$D2 = 1\r", "AT$D2 = ", ""},                  // a count of zero
-        {"\r\nXX = 12345678\r\n", "AT$D2 = ", "12345"},      // missing name: cut from its length
-        {"\r\nAT$D2", "AT$D2 = ", std::nullopt},              // shorter than name plus four
+        {"\r\nAT$D2 = 1\r", "AT$D2 = ", ""},             // a count of zero
+        {"\r\nXX = 12345678\r\n", "AT$D2 = ", "12345"},  // missing name: cut from its length
+        {"\r\nAT$D2", "AT$D2 = ", std::nullopt},         // shorter than name plus four
     };
     for (const Case& c : cases) EXPECT_EQ(ValueCut(c.answer, c.key), c.value) << ::testing::PrintToString(c.answer);
 }
@@ -31,7 +35,10 @@ TEST(AnswerCuts, DigitCuts) {
 }
 
 TEST(AnswerCuts, AddressSplit) {
-    struct Case { std::string answer; std::optional<AddressEntry> entry; };
+    struct Case {
+        std::string answer;
+        std::optional<AddressEntry> entry;
+    };
     const Case cases[] = {
         {"\r\nAT&Z100 = 0312345678/12\r\n", AddressEntry{"0312345678", "12"}},
         {"\r\nAT&Z100 = 0312345678\r\n", AddressEntry{"0312345678", ""}},
@@ -46,11 +53,26 @@ TEST(AnswerCuts, AddressSplit) {
 }
 
 TEST(NumberConversion, LeadingNumberRoundedHalfToEven) {
-    struct Case { std::string text; std::optional<std::int16_t> value; };
+    struct Case {
+        std::string text;
+        std::optional<std::int16_t> value;
+    };
     const Case cases[] = {
-        {"1", 1}, {"  42", 42}, {"7\r\n", 7}, {"12abc", 12}, {"abc", 0}, {"", 0},
-        {"0.5", 0}, {"1.5", 2}, {"2.5", 2}, {"-2.5", -2}, {"3.49", 3},
-        {"32767", 32767}, {"-32768", -32768}, {"32768", std::nullopt}, {"99999999999", std::nullopt},
+        {"1", 1},
+        {"  42", 42},
+        {"7\r\n", 7},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"0.5", 0},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"-2.5", -2},
+        {"3.49", 3},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", std::nullopt},
+        {"99999999999", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ToInt16(c.text), c.value) << ::testing::PrintToString(c.text);
 }

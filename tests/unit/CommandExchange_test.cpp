@@ -22,7 +22,12 @@ TEST_F(CommandExchangeTest, SendCommandAcceptsOnlyABareAcknowledgement) {
     constexpr auto kAccepted = CommandOutcome::Accepted;
     constexpr auto kRefused = CommandOutcome::Refused;
     constexpr auto kUnknown = CommandOutcome::Unknown;
-    struct Case { bool echo; bool words; std::string answer; CommandOutcome outcome; };
+    struct Case {
+        bool echo;
+        bool words;
+        std::string answer;
+        CommandOutcome outcome;
+    };
     const Case cases[] = {
         {true, true, "AT$S\r\r\nOK\r\n", kAccepted},
         {true, false, "AT$S\r0\r", kAccepted},
@@ -95,7 +100,12 @@ TEST_F(CommandExchangeTest, TheTenSecondsApplyToEachByte) {
 }
 
 TEST_F(CommandExchangeTest, QueryStripsEchoAndResultCode) {
-    struct Case { bool echo; bool words; std::string answer; std::string output; };
+    struct Case {
+        bool echo;
+        bool words;
+        std::string answer;
+        std::string output;
+    };
     const Case cases[] = {
         {false, true, "\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", "\r\nATI3 = ROM Version V1.20\r\n"},
         {true, true, "ATI3\r\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n", "\r\nATI3 = ROM Version V1.20\r\n"},
@@ -164,10 +174,17 @@ TEST_F(CommandExchangeTest, InputArrivingDuringThePauseIsDiscarded) {
 }
 
 TEST_F(CommandExchangeTest, ReadResponseRecognisesTheEndingsInOrder) {
-    struct Case { std::string answer; bool success; };
+    struct Case {
+        std::string answer;
+        bool success;
+    };
     const Case cases[] = {
-        {"\r\nOK\r\n", true}, {"x\r\n0\r", true}, {"x\r0\r", true}, {"0\r", true},
-        {"\r\nERROR\r\n", false}, {"\r\n4\r", false},
+        {"\r\nOK\r\n", true},
+        {"x\r\n0\r", true},
+        {"x\r0\r", true},
+        {"0\r", true},
+        {"\r\nERROR\r\n", false},
+        {"\r\n4\r", false},
         // The endings are tested at every CR or LF, so text may come before.
         {"\r\nAT$D2 = 1\r\n\r\nOK\r\n", true},
     };
@@ -183,10 +200,15 @@ TEST_F(CommandExchangeTest, ReadResponseRecognisesTheEndingsInOrder) {
 // line "0" or "OK" ends the answer with success and a line "4" or "ERROR"
 // with failure, leaving whatever follows unread.
 TEST_F(CommandExchangeTest, EveryEndingCountsWhateverTheCodeForm) {
-    struct Case { std::string upToTheEnding; bool success; };
+    struct Case {
+        std::string upToTheEnding;
+        bool success;
+    };
     const Case cases[] = {
-        {"\r\nrecord\r\n0\r", true}, {"\r\nrecord\r\nOK\r\n", true},
-        {"\r\nrecord\r\n4\r", false}, {"\r\nrecord\r\nERROR\r\n", false},
+        {"\r\nrecord\r\n0\r", true},
+        {"\r\nrecord\r\nOK\r\n", true},
+        {"\r\nrecord\r\n4\r", false},
+        {"\r\nrecord\r\nERROR\r\n", false},
     };
     for (const bool words : {true, false}) {
         Mode(false, words);

@@ -18,20 +18,28 @@ using namespace std::string_literals;
 std::string Line(std::size_t length, char c = 'x') { return std::string(length, c); }
 
 TEST(CallRecordText, CutAfterTheKeyAndTheTwoCharactersAfterIt) {
-    struct Case { std::string answer; std::optional<std::string> records; };
+    struct Case {
+        std::string answer;
+        std::optional<std::string> records;
+    };
     const Case cases[] = {
         {"\r\nAT\\H0 =\r\nabc\r\n", "abc\r\n"},
-        {"\r\nat\\h0 =\r\nabc", "abc"},          // key found whatever the case
+        {"\r\nat\\h0 =\r\nabc", "abc"},  // key found whatever the case
         {"\r\nAT\\H0 =\r\n", ""},
-        {"0123456789abc", "89abc"},              // no key: from the ninth character
+        {"0123456789abc", "89abc"},  // no key: from the ninth character
         {"1234567", ""},
-        {"123456", std::nullopt},                // shorter than the key
+        {"123456", std::nullopt},  // shorter than the key
     };
     for (const Case& c : cases) EXPECT_EQ(RecordTextOfAnswer(c.answer), c.records) << c.answer;
 }
 
 TEST(CallRecordText, LineBreaksAfterSeventyCountedCharacters) {
-    struct Case { const char* what; std::string records; std::string atOpening; std::string afterClear; };
+    struct Case {
+        const char* what;
+        std::string records;
+        std::string atOpening;
+        std::string afterClear;
+    };
     const Case cases[] = {
         {"75 then CR LF", Line(75) + "\r\n", Line(70) + "\r\n" + Line(5) + "\r\n", Line(75) + "\r\n"},
         {"70 then CR LF", Line(70) + "\r\n", Line(70) + "\r\n\r\n", Line(70) + "\r\n"},
@@ -87,14 +95,17 @@ TEST(CallRecords, AFailedEraseSendsNothingMoreAndKeepsTheText) {
 // The reader ends an answer at any final code in any form, so record lines
 // can end it early or make it fail; the command after it still works.
 TEST(CallRecords, ARecordLineThatLooksLikeAFinalCode) {
-    struct Case { const char* line; bool words; bool read; std::string shown; };
+    struct Case {
+        const char* line;
+        bool words;
+        bool read;
+        std::string shown;
+    };
     const Case cases[] = {
         {"0", false, true, "abc\r\n"},  // CR LF "0" CR: success, digit code cut
         {"0", true, true, "a"},         // the same, but a word code's six characters are cut
-        {"OK", false, true, "abc\r\nOK"},
-        {"OK", true, true, "abc"},
-        {"4", true, false, "before"},
-        {"ERROR", false, false, "before"},
+        {"OK", false, true, "abc\r\nOK"}, {"OK", true, true, "abc"},
+        {"4", true, false, "before"},     {"ERROR", false, false, "before"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line) + (c.words ? " words" : " digits"));
@@ -128,7 +139,11 @@ TEST(CallRecords, RecordsStillArrivingAfterAnEarlyEndDoNotSpoilTheNextCommand) {
 // no final code at all, must not hold the program past the overall answer
 // limit: every byte would restart a one-second quiet.
 TEST(CallRecords, ATricklingAdapterIsLetGoAtTheOverallAnswerLimit) {
-    struct Case { const char* what; std::string start; bool read; };
+    struct Case {
+        const char* what;
+        std::string start;
+        bool read;
+    };
     const Case cases[] = {
         {"records go on after an early end", "\r\nAT\\H0 =\r\nabc\r\n0\r", true},
         {"an answer that never ends", "\r\nAT\\H0 =\r\nabc", false},

@@ -22,16 +22,19 @@ emulator::AdapterOptions Charges(PerPortIndex<std::string> last, PerPortIndex<st
 }
 
 TEST(ChargeTotal, PlainDecimalOfTheSumInTheOrderTel1Tel2DataPort) {
-    struct Case { PerPortIndex<std::string> totals; const char* shown; };  // index 0 data, 1 TEL1, 2 TEL2
+    struct Case {
+        PerPortIndex<std::string> totals;
+        const char* shown;
+    };  // index 0 data, 1 TEL1, 2 TEL2
     const Case cases[] = {
         {{"0", "120", "30"}, "150"},
-        {{"20.2", "10.1", "0"}, "30.3"},                  // not 30.299999999999997
-        {{"", "abc", "x1"}, "0"},                         // no number counts 0
-        {{"7", "1 200", " 3 0 "}, "1237"},               // blanks ignored anywhere
-        {{"0", "12yen", "-2"}, "10"},                     // the leading number counts
+        {{"20.2", "10.1", "0"}, "30.3"},                                // not 30.299999999999997
+        {{"", "abc", "x1"}, "0"},                                       // no number counts 0
+        {{"7", "1 200", " 3 0 "}, "1237"},                              // blanks ignored anywhere
+        {{"0", "12yen", "-2"}, "10"},                                   // the leading number counts
         {{"0", "99999999999999999999", "0"}, "100000000000000000000"},  // no exponent
         {{"0", "0.000001", "0"}, "0.000001"},
-        {{"0", "1" + std::string(400, '0'), "5"}, "5"},   // beyond a double counts 0
+        {{"0", "1" + std::string(400, '0'), "5"}, "5"},  // beyond a double counts 0
         {{"0.5", "0.25", "0.125"}, "0.875"},
         // TEL2's 1 is lost in TEL1's 1e16 before the data port takes it
         // away; the data port first would leave "1".
@@ -41,13 +44,16 @@ TEST(ChargeTotal, PlainDecimalOfTheSumInTheOrderTel1Tel2DataPort) {
 }
 
 TEST(ChargeValue, EverythingAfterTheKeyButTheFinalLineEnd) {
-    struct Case { std::string answer; std::optional<std::string> value; };
+    struct Case {
+        std::string answer;
+        std::optional<std::string> value;
+    };
     const Case cases[] = {
         {"\r\nAT\\Y1 = 30\r\n", "30"},
-        {"\r\nat\\y1 = 1 2a\r\n", "1 2a"},            // key found whatever the case
+        {"\r\nat\\y1 = 1 2a\r\n", "1 2a"},  // key found whatever the case
         {"\r\nAT\\Y1 = \r\n", ""},
-        {"xxAT\\Y9 = 30\r\n", " ="},  // no key: from the key's length on, as long as with the key
-        {"\r\nOK\r\n", std::nullopt},                 // shorter than key plus four
+        {"xxAT\\Y9 = 30\r\n", " ="},   // no key: from the key's length on, as long as with the key
+        {"\r\nOK\r\n", std::nullopt},  // shorter than key plus four
         {"12345678911", std::nullopt},
         {"1234567891234", "8"},
     };
@@ -58,12 +64,14 @@ TEST(ReadCharges, ReadsLastThenAccumulatedChargesAndReportsEachGroupWhenComplete
     ModelLink link(Charges({"5", "abc", " 7 "}, {"10.5", "99999999999999", "0"}));
     DisplayData display;
     std::vector<std::pair<ChargeGroup, std::size_t>> reports;  // group, commands sent by then
-    ASSERT_TRUE(ReadCharges(link.session, display,
-                            [&](ChargeGroup group) { reports.push_back({group, link.adapter.CommandLog().size()}); }));
+    ASSERT_TRUE(ReadCharges(link.session, display, [&](ChargeGroup group) {
+        reports.push_back({group, link.adapter.CommandLog().size()});
+    }));
     EXPECT_EQ(link.adapter.CommandLog(), kReadingOrder);
     EXPECT_EQ(display.LastCharge, (PerPortIndex<std::string>{"5", "abc", " 7 "}));
     EXPECT_EQ(display.TotalCharge, (PerPortIndex<std::string>{"10.5", "99999999999999", "0"}));
-    EXPECT_EQ(reports, (std::vector<std::pair<ChargeGroup, std::size_t>>{{ChargeGroup::Last, 3}, {ChargeGroup::Total, 6}}));
+    EXPECT_EQ(reports,
+              (std::vector<std::pair<ChargeGroup, std::size_t>>{{ChargeGroup::Last, 3}, {ChargeGroup::Total, 6}}));
 }
 
 TEST(ReadCharges, StopsAtTheFirstFailedQueryKeepingWhatArrived) {

@@ -8,7 +8,10 @@ namespace torva {
 namespace {
 
 TEST(EscapedBytes, EveryByteThatIsNotPlainPrintableIsEscaped) {
-    struct Case { std::string bytes; const char* logged; };
+    struct Case {
+        std::string bytes;
+        const char* logged;
+    };
     const Case cases[] = {
         {"AT$S\r", "AT$S\\r"},
         {"\r\nOK\r\n", "\\r\\nOK\\r\\n"},

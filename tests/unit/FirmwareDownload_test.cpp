@@ -59,8 +59,7 @@ AdapterOptions Expecting(std::size_t size) {
 // The download against the adapter model at 230400 bit/s, recording what the
 // progress window would show.
 struct Download {
-    explicit Download(AdapterOptions options, std::string content)
-        : link(options), file(std::move(content)) {
+    explicit Download(AdapterOptions options, std::string content) : link(options), file(std::move(content)) {
         link.port.SetSpeed(230400);
         link.serial.SetPortTimeouts(0, 10000);
         view.ShowPhase = [this](const std::string& text) { phases.push_back(text); };
@@ -97,7 +96,11 @@ struct Download {
 };
 
 TEST(FirmwareDownload, BlocksOf512WithThePercentageBeforeEach) {
-    struct Case { std::size_t size; std::vector<std::size_t> blocks; std::vector<std::string> percentages; };
+    struct Case {
+        std::size_t size;
+        std::vector<std::size_t> blocks;
+        std::vector<std::string> percentages;
+    };
     const Case cases[] = {
         {1000, {512, 488}, {" 0", " 51"}},
         {1, {1}, {" 100"}},
@@ -148,7 +151,12 @@ TEST(FirmwareDownload, WireSequenceAndTiming) {
 }
 
 TEST(FirmwareDownload, AnswerToTheDownloadCommand) {
-    struct Case { DownloadReply answer; bool sent; std::vector<std::string> texts; DownloadOutcome outcome; };
+    struct Case {
+        DownloadReply answer;
+        bool sent;
+        std::vector<std::string> texts;
+        DownloadOutcome outcome;
+    };
     const Case cases[] = {
         {DownloadReply::Ok, true, {}, DownloadOutcome::Acknowledged},
         // No answer at all: one second of silence, and the download goes on.
@@ -246,7 +254,11 @@ TEST(FirmwareDownload, AByteDuringTheSettleWaitIsPurgedBeforeTheFirstBlock) {
 }
 
 TEST(FirmwareDownload, FinalCodeDecidesTheOutcome) {
-    struct Case { DownloadReply final; bool result; DownloadOutcome outcome; };
+    struct Case {
+        DownloadReply final;
+        bool result;
+        DownloadOutcome outcome;
+    };
     for (const Case c : {Case{DownloadReply::Ok, true, DownloadOutcome::Acknowledged},
                          Case{DownloadReply::Error, false, DownloadOutcome::NotAcknowledged},
                          Case{DownloadReply::Silent, false, DownloadOutcome::NotAcknowledged}}) {

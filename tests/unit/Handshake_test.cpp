@@ -39,8 +39,7 @@ TEST_F(HandshakeTest, LearnsEchoCodesAndMode) {
         {"other identification, from boot", "\r\nATI3 = SOMETHING ELSE\r\n\r\nOK\r\n", false, false, true, kBoot,
          kBoot},
         // What comes back at the wrong speed: bytes that frame nothing.
-        {"noise", std::string("\xfe\x00\x86\r\x9f\xff\x0a\x80\x00\x00\r\n", 12), false, false, true, kNormal,
-         kNormal},
+        {"noise", std::string("\xfe\x00\x86\r\x9f\xff\x0a\x80\x00\x00\r\n", 12), false, false, true, kNormal, kNormal},
     };
     for (const Case& c : cases) {
         state = LinkState{};

@@ -18,7 +18,10 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(EmulatorHostOptions, GoodFlagsSetWhatTheyName) {
-    struct Case { Args args; std::function<bool(const HostOptions&)> holds; };
+    struct Case {
+        Args args;
+        std::function<bool(const HostOptions&)> holds;
+    };
     const Case cases[] = {
         {{}, [](const HostOptions& o) { return o.com == 1 && o.dir == "." && !o.help && o.adapter.errorAt == 0; }},
         {{"--com", "9", "--dir", "/tmp"}, [](const HostOptions& o) { return o.com == 9 && o.dir == "/tmp"; }},
@@ -34,19 +37,23 @@ TEST(EmulatorHostOptions, GoodFlagsSetWhatTheyName) {
         {{"--error-on", "AT$S", "--silent-on", "ATI4", "--unframed-error-on", "AT&F", "--info-line-on", "ATC11"},
          [](const HostOptions& o) {
              const auto& a = o.adapter;
-             return a.errorOn == "AT$S" && a.silentOn == "ATI4" && a.unframedErrorOn == "AT&F" && a.infoLineOn == "ATC11";
+             return a.errorOn == "AT$S" && a.silentOn == "ATI4" && a.unframedErrorOn == "AT&F" &&
+                    a.infoLineOn == "ATC11";
          }},
         // A value is taken as it stands, even when it looks like a flag.
         {{"--error-on", "--help"}, [](const HostOptions& o) { return o.adapter.errorOn == "--help" && !o.help; }},
         {{"--last-charge", "2=", "--total-charge", "0=12 yen"},
-         [](const HostOptions& o) { return o.adapter.lastCharges[2].empty() && o.adapter.totalCharges[0] == "12 yen"; }},
+         [](const HostOptions& o) {
+             return o.adapter.lastCharges[2].empty() && o.adapter.totalCharges[0] == "12 yen";
+         }},
         {{"--download-answer", "none", "--download-final", "error", "--download-silence", "250"},
          [](const HostOptions& o) {
              const auto& a = o.adapter;
              return a.downloadAnswer == DownloadReply::Silent && a.downloadFinal == DownloadReply::Error &&
                     a.downloadSilenceSeconds == 0.25;
          }},
-        {{"--download-size", "1300", "--download-stray", "100", "--download-hold-after", "512", "--download-hold", "40"},
+        {{"--download-size", "1300", "--download-stray", "100", "--download-hold-after", "512", "--download-hold",
+          "40"},
          [](const HostOptions& o) {
              return o.adapter.downloadSize == 1300 && o.adapter.strayByteAfter == 100 && o.holdAfter == 512 &&
                     o.holdMs == 40;
@@ -64,7 +71,10 @@ TEST(EmulatorHostOptions, GoodFlagsSetWhatTheyName) {
 }
 
 TEST(EmulatorHostOptions, BadFlagsAreRefusedWithAMessage) {
-    struct Case { Args args; const char* message; };
+    struct Case {
+        Args args;
+        const char* message;
+    };
     const Case cases[] = {
         {{"--error-at"}, "--error-at needs a value"},
         {{"--com", "1", "--info-line-on"}, "--info-line-on needs a value"},

@@ -17,7 +17,8 @@ namespace {
 TEST(FolderListing, FilesByPatternAndFoldersWithoutHiddenOnes) {
     testing::TemporaryDirectory dir;
     const std::string d = dir.Path();
-    for (const char* name : {"update.bin", "OTHER.BIN", "notes.txt", ".hidden.bin"}) std::ofstream(d + "/" + name) << "x";
+    for (const char* name : {"update.bin", "OTHER.BIN", "notes.txt", ".hidden.bin"})
+        std::ofstream(d + "/" + name) << "x";
     ASSERT_EQ(mkdir((d + "/sub").c_str(), 0700), 0);
     ASSERT_EQ(mkdir((d + "/dir.bin").c_str(), 0700), 0);
     ASSERT_EQ(mkfifo((d + "/pipe.bin").c_str(), 0600), 0);
@@ -50,7 +51,7 @@ TEST(FilePath, OneSlashBetweenFolderAndNameAndTheFolderNameShown) {
 TEST(FolderListing, NamesKeepTheirBytes) {
     testing::TemporaryDirectory dir;
     const std::string japanese = "\xe6\x9b\xb4\xe6\x96\xb0.BIN";  // 更新.BIN
-    const std::string latin1 = "caf\xe9.BIN";                        // not UTF-8
+    const std::string latin1 = "caf\xe9.BIN";                     // not UTF-8
     for (const std::string& name : {japanese, latin1}) std::ofstream(dir.Path() + "/" + name) << "x";
     EXPECT_EQ(ListMatchingFiles(dir.Path(), "*.bin"), (std::vector<std::string>{latin1, japanese}));
 }

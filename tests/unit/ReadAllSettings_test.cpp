@@ -19,14 +19,15 @@ std::vector<std::string> ExpectedQueries(bool extended) {
                                   "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"})
             queries.push_back(std::string("AT&Z") + port + entry + "?");
     for (const char* port : {"A", "B"})
-        for (const char* setting : {"1", "3", "5", "6", "8"}) queries.push_back(std::string("AT$") + port + setting + "?");
+        for (const char* setting : {"1", "3", "5", "6", "8"})
+            queries.push_back(std::string("AT$") + port + setting + "?");
     for (const char* query : {"ATC0?", "ATC1?", "ATC2?", "AT#ZA?", "AT#ZB?", "AT#Z?", "AT\\T1/2*?", "AT\\T2/2*?",
                               "AT\\T1/1*?", "AT\\T2/1*?"})
         queries.push_back(query);
     if (extended) {
-        for (const char* query : {"AT$M1?", "AT$M2?", "AT$M3?", "AT$M4?", "AT$M5?", "AT$M6?", "AT$M7?", "AT$D5?",
-                                  "AT$D6?", "AT$D7?", "AT$D8?", "AT$Z5?", "AT$Z0?", "AT$Z1?", "AT$Z2?", "AT$Y0?",
-                                  "AT$Y1?", "AT$Y2?"})
+        for (const char* query :
+             {"AT$M1?", "AT$M2?", "AT$M3?", "AT$M4?", "AT$M5?", "AT$M6?", "AT$M7?", "AT$D5?", "AT$D6?", "AT$D7?",
+              "AT$D8?", "AT$Z5?", "AT$Z0?", "AT$Z1?", "AT$Z2?", "AT$Y0?", "AT$Y1?", "AT$Y2?"})
             queries.push_back(query);
     }
     return queries;
@@ -103,18 +104,40 @@ const std::array<AddressEntry, kSpeedDialEntries>& DistinctSpeedDial(int port) {
 // Below firmware 1.2 the adapter refuses the extended commands.
 void GiveEverySettingItsOwnValue(emulator::AdapterModel& adapter, bool extended) {
     const char* const commands[] = {
-        "AT$D2=12", "AT$D3=13", "AT$N5=68", "AT$N6=79", "AT$N9=46", "AT&D14", "AT&H1=21", "AT&H2=22",
-        "AT$A1=18", "AT$A3=29", "AT$A5=36", "AT$A6=47", "AT$A8=58",
-        "AT$B1=69", "AT$B3=70", "AT$B5=89", "AT$B6=93", "AT$B8=0",
-        "ATC030", "ATC131", "ATC232",
-        "AT#ZA0451110001/501", "AT#ZB0451110002", "AT#Z0451110000/500",
-        "AT\\T1/2*41", "AT\\T2/2*42", "AT\\T1/1*51", "AT\\T2/1*52",
+        "AT$D2=12",        "AT$D3=13",
+        "AT$N5=68",        "AT$N6=79",
+        "AT$N9=46",        "AT&D14",
+        "AT&H1=21",        "AT&H2=22",
+        "AT$A1=18",        "AT$A3=29",
+        "AT$A5=36",        "AT$A6=47",
+        "AT$A8=58",        "AT$B1=69",
+        "AT$B3=70",        "AT$B5=89",
+        "AT$B6=93",        "AT$B8=0",
+        "ATC030",          "ATC131",
+        "ATC232",          "AT#ZA0451110001/501",
+        "AT#ZB0451110002", "AT#Z0451110000/500",
+        "AT\\T1/2*41",     "AT\\T2/2*42",
+        "AT\\T1/1*51",     "AT\\T2/1*52",
     };
     const char* const extendedCommands[] = {
-        "AT$M1=61", "AT$M2=62", "AT$M3=63", "AT$M4=64", "AT$M5=65", "AT$M6=66", "AT$M7=67",
-        "AT$D5=75", "AT$D6=76", "AT$D7=77", "AT$D8=78", "AT$Z5=85",
-        "AT$Z0=0462220000/600", "AT$Z1=0462220001/601", "AT$Z2=0462220002",
-        "AT$Y0=0473330000", "AT$Y1=0473330001", "AT$Y2=#",
+        "AT$M1=61",
+        "AT$M2=62",
+        "AT$M3=63",
+        "AT$M4=64",
+        "AT$M5=65",
+        "AT$M6=66",
+        "AT$M7=67",
+        "AT$D5=75",
+        "AT$D6=76",
+        "AT$D7=77",
+        "AT$D8=78",
+        "AT$Z5=85",
+        "AT$Z0=0462220000/600",
+        "AT$Z1=0462220001/601",
+        "AT$Z2=0462220002",
+        "AT$Y0=0473330000",
+        "AT$Y1=0473330001",
+        "AT$Y2=#",
     };
     for (const char* command : commands) ASSERT_TRUE(adapter.Execute(command)) << command;
     for (int port = 1; port <= 2; ++port) {
@@ -258,15 +281,15 @@ TEST_P(WholeRead, EveryFieldHoldsItsOwnSetting) {
     ExpectSameSettings(s, ExpectedAfterRead(firmware));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirmwareAndAnswerForms, WholeRead,
-    ::testing::Combine(::testing::Values(Firmware{"V110", "ROM Version V1.10", 1.1f, false},
-                                         Firmware{"V120", "ROM Version V1.20", 1.2f, true}),
-                       ::testing::Bool(), ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_EchoOn" : "_EchoOff") +
-               (std::get<2>(info.param) ? "_Words" : "_Digits");
-    });
+INSTANTIATE_TEST_SUITE_P(FirmwareAndAnswerForms, WholeRead,
+                         ::testing::Combine(::testing::Values(Firmware{"V110", "ROM Version V1.10", 1.1f, false},
+                                                              Firmware{"V120", "ROM Version V1.20", 1.2f, true}),
+                                            ::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_EchoOn" : "_EchoOff") +
+                                    (std::get<2>(info.param) ? "_Words" : "_Digits");
+                         });
 
 TEST(ReadAllSettings, AFailedQueryEndsTheReadLeavingLaterFieldsAlone) {
     ModelLink link(Options([](auto& o) { o.errorOn = "AT$A6?"; }));

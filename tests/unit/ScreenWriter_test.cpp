@@ -59,10 +59,9 @@ DeviceSettings EarlierValues() {
     DeviceSettings s;
     s.RomVersion = 1.2f;
     for (std::int16_t* n : {&s.IdleMinutes, &s.ErControl, &s.DataGlobalIncoming, &s.DataNoSubaddrIncoming, &s.BacpOn,
-                            &s.ResourceBod, &s.ThroughputBod, &s.LinkAddSeconds, &s.LinkDropSeconds,
-                            &s.LinkAddPercent, &s.LinkDropPercent, &s.PowerFailRing, &s.PriorityPort,
-                            &s.CallForward, &s.ThreeWayCall, &s.TransferInCall, &s.TalkerSwitchSeconds,
-                            &s.ForwardAnnounce})
+                            &s.ResourceBod, &s.ThroughputBod, &s.LinkAddSeconds, &s.LinkDropSeconds, &s.LinkAddPercent,
+                            &s.LinkDropPercent, &s.PowerFailRing, &s.PriorityPort, &s.CallForward, &s.ThreeWayCall,
+                            &s.TransferInCall, &s.TalkerSwitchSeconds, &s.ForwardAnnounce})
         *n = 7;
     for (auto* array : {&s.TelVolume, &s.TelClass, &s.TelIdentIncoming, &s.TelGlobalIncoming, &s.TelNoSubaddrIncoming,
                         &s.TelRingSignal, &s.TelCallWaiting, &s.TelCallReject})
@@ -79,9 +78,9 @@ DeviceSettings EarlierValues() {
 // A row's field as text, both halves of an address pair included.
 std::string FieldOf(const Binding& row, DeviceSettings& s) {
     switch (row.kind) {
-    case BindingKind::DigitText: return row.setting->text(s);
-    case BindingKind::AddressPair: return row.setting->text(s) + "|" + row.setting->subaddress(s);
-    default: return std::to_string(row.setting->number(s));
+        case BindingKind::DigitText: return row.setting->text(s);
+        case BindingKind::AddressPair: return row.setting->text(s) + "|" + row.setting->subaddress(s);
+        default: return std::to_string(row.setting->number(s));
     }
 }
 
@@ -106,17 +105,25 @@ struct TableCase {
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.screen; }
 
 const TableCase kTables[] = {
-    {"CommDat", PortCommonTable,
-     {"ATC02", "ATC11", "ATC20", "AT$A6=1", "AT$B6=0", "AT$N6=1", "AT$A5=0", "AT$B5=1", "AT$N5=0"}, 9},
-    {"Ana_A", [] { return TelPortTable(1); },
-     {"AT$A1=2", "AT$A3=1", "AT&H1=0", "AT$A8=0", "AT\\T1/2*1", "AT\\T1/1*1", "AT#ZA123/45"}, 7},
-    {"Ana_B", [] { return TelPortTable(2); },
-     {"AT$B1=1", "AT$B3=0", "AT&H2=1", "AT$B8=1", "AT\\T2/2*2", "AT\\T2/1*0", "AT#ZB/67"}, 7},
-    {"TEL12Comm", TelCommonTable,
-     {"AT$D2=1", "AT$D3=1", "AT$D5=1", "AT$D6=0", "AT$D8=4", "AT$D7=1", "AT$Z5=3", "AT$Y0=789", "AT$Y1=#",
-      "AT$Y2=456", "AT$Z0=#", "AT$Z1=111/22", "AT$Z2=333"},
+    {"CommDat",
+     PortCommonTable,
+     {"ATC02", "ATC11", "ATC20", "AT$A6=1", "AT$B6=0", "AT$N6=1", "AT$A5=0", "AT$B5=1", "AT$N5=0"},
+     9},
+    {"Ana_A",
+     [] { return TelPortTable(1); },
+     {"AT$A1=2", "AT$A3=1", "AT&H1=0", "AT$A8=0", "AT\\T1/2*1", "AT\\T1/1*1", "AT#ZA123/45"},
+     7},
+    {"Ana_B",
+     [] { return TelPortTable(2); },
+     {"AT$B1=1", "AT$B3=0", "AT&H2=1", "AT$B8=1", "AT\\T2/2*2", "AT\\T2/1*0", "AT#ZB/67"},
+     7},
+    {"TEL12Comm",
+     TelCommonTable,
+     {"AT$D2=1", "AT$D3=1", "AT$D5=1", "AT$D6=0", "AT$D8=4", "AT$D7=1", "AT$Z5=3", "AT$Y0=789", "AT$Y1=#", "AT$Y2=456",
+      "AT$Z0=#", "AT$Z1=111/22", "AT$Z2=333"},
      2},
-    {"Data_1", DataPortTable,
+    {"Data_1",
+     DataPortTable,
      {"AT$N9=10", "AT&D0", "AT#Z0312/5", "AT$M1=1", "AT$M3=1", "AT$M2=3", "AT$M4=60", "AT$M5=20", "AT$M6=90",
       "AT$M7=10"},
      3},
@@ -203,16 +210,16 @@ TEST_P(ScreenWriter, SendsStoredValuesThatNoControlShows) {
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const Binding& row = table.rows[i];
         switch (row.kind) {
-        case BindingKind::DigitText:
-        case BindingKind::AddressPair:
-        case BindingKind::NumberFromDigits: continue;  // an empty field is a value
-        case BindingKind::TextListItem:
-            // The announcement list is the exception: no text of its own means value 0.
-            EXPECT_EQ(link.adapter.CommandLog()[i], row.setting->setPrefix + "0");
-            continue;
-        default:
-            EXPECT_EQ(link.adapter.CommandLog()[i], row.Command(earlier)) << row.setting->query;
-            EXPECT_EQ(FieldOf(row, settings), FieldOf(row, earlier)) << row.setting->query;
+            case BindingKind::DigitText:
+            case BindingKind::AddressPair:
+            case BindingKind::NumberFromDigits: continue;  // an empty field is a value
+            case BindingKind::TextListItem:
+                // The announcement list is the exception: no text of its own means value 0.
+                EXPECT_EQ(link.adapter.CommandLog()[i], row.setting->setPrefix + "0");
+                continue;
+            default:
+                EXPECT_EQ(link.adapter.CommandLog()[i], row.Command(earlier)) << row.setting->query;
+                EXPECT_EQ(FieldOf(row, settings), FieldOf(row, earlier)) << row.setting->query;
         }
     }
 }
@@ -242,7 +249,9 @@ TEST_P(ScreenWriter, BelowFirmware12GatedRowsAreClearedDisabledAndNotSent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenWriter, ::testing::ValuesIn(kTables),
-                         [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.screen); });
+                         [](const ::testing::TestParamInfo<TableCase>& info) {
+                             return std::string(info.param.screen);
+                         });
 
 TEST(ScreenTables, EveryScreenHasItsTableByWindowName) {
     for (const TableCase& c : kTables) {
@@ -257,9 +266,9 @@ TEST(ScreenTables, EveryScreenHasItsTableByWindowName) {
 // Values that no control of their kind stands for.
 TEST(ScreenLoad, ShowsUnknownValuesAsNoChoiceExceptWhereTheScreenSaysOtherwise) {
     DeviceSettings s = ScreenValues();
-    s.ForwardAnnounce = 7;        // shown as the text of 0
-    s.TalkerSwitchSeconds = 12;   // no item
-    s.TelCallReject[1] = 5;       // no button
+    s.ForwardAnnounce = 7;       // shown as the text of 0
+    s.TalkerSwitchSeconds = 12;  // no item
+    s.TelCallReject[1] = 5;      // no button
     s.TelNoSubaddrIncoming[1] = 3;
     FakeControls tel;
     LoadScreen(TelCommonTable(), s, tel);
@@ -274,8 +283,10 @@ TEST(ScreenLoad, ShowsUnknownValuesAsNoChoiceExceptWhereTheScreenSaysOtherwise) 
 
     // The throughput group: 使用しない for ThroughputBod 0 whatever BacpOn
     // is; a pair no button stands for leaves the group as it was built.
-    struct { std::int16_t bod, bacp; std::optional<int> shown; } pairs[] = {
-        {0, 1, 0}, {0, 5, 0}, {1, 0, 1}, {1, 1, 2}, {1, 2, 9}, {2, 1, 9}};
+    struct {
+        std::int16_t bod, bacp;
+        std::optional<int> shown;
+    } pairs[] = {{0, 1, 0}, {0, 5, 0}, {1, 0, 1}, {1, 1, 2}, {1, 2, 9}, {2, 1, 9}};
     for (const auto& p : pairs) {
         s.ThroughputBod = p.bod;
         s.BacpOn = p.bacp;
@@ -287,8 +298,12 @@ TEST(ScreenLoad, ShowsUnknownValuesAsNoChoiceExceptWhereTheScreenSaysOtherwise) 
 }
 
 TEST(ScreenWriterCases, ThroughputChoiceSetsBothFieldsBeforeTheFirstOfItsCommands) {
-    struct { int button; std::int16_t bacpBefore; const char* m1; const char* m3; } cases[] = {
-        {0, 1, "AT$M1=1", "AT$M3=0"}, {1, 1, "AT$M1=0", "AT$M3=1"}, {2, 0, "AT$M1=1", "AT$M3=1"}};
+    struct {
+        int button;
+        std::int16_t bacpBefore;
+        const char* m1;
+        const char* m3;
+    } cases[] = {{0, 1, "AT$M1=1", "AT$M3=0"}, {1, 1, "AT$M1=0", "AT$M3=1"}, {2, 0, "AT$M1=1", "AT$M3=1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         DeviceSettings settings = ScreenValues();

@@ -88,7 +88,10 @@ TEST_F(SerialLinkTest, ReadByteWithTimeoutZeroTriesOnce) {
 // The start is rounded to a whole second, so the wait is the timeout give or
 // take half a second; across midnight it neither ends at once nor lasts a day.
 TEST_F(SerialLinkTest, ReadByteTimesOutAcrossMidnight) {
-    struct Case { double start; int timeout; };
+    struct Case {
+        double start;
+        int timeout;
+    };
     for (const Case c : {Case{86399.0, 10}, Case{86399.6, 10}, Case{86399.4, 2}, Case{0.2, 3}}) {
         clock.Set(c.start);
         const double before = clock.Elapsed();

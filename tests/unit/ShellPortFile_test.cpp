@@ -18,7 +18,7 @@ TEST_F(PortFileTest, FirstCharacterIsThePortAndAnythingElseMeansPortOne) {
         int port;
     };
     const Case cases[] = {
-        {nullptr, 1}, {"3\r\n", 3}, {"9", 9}, {"7junk\r\n", 7}, {"", 1},
+        {nullptr, 1}, {"3\r\n", 3}, {"9", 9},      {"7junk\r\n", 7}, {"", 1},
         {"0\r\n", 1}, {"x\r\n", 1}, {" 4\r\n", 1}, {"\r\n", 1},
     };
     for (const Case& c : cases) {

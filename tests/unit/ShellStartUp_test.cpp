@@ -162,8 +162,8 @@ TEST_F(StartUpTest, BootFirmwareGivesUpdateIncompleteModeWithoutReadingTheSettin
     EXPECT_EQ(port->writeConstantMs, 1500);
     EXPECT_EQ(PortFileBytes(), "1\r\n");
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kUpdateIncomplete});
-    EXPECT_EQ(calls, (std::vector<std::string>{"show splash", "show splash", "update incomplete mode",
-                                               "close splash"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"show splash", "show splash", "update incomplete mode", "close splash"}));
 }
 
 TEST_F(StartUpTest, FailedSettingsReadGoesBackToThePortSelectionAndRetriesEverything) {
@@ -195,8 +195,12 @@ TEST_F(StartUpTest, APortThatCannotBeConfiguredOrGivenItsReadTimeOutsIsGivenUp) 
     };
     const Case cases[] = {
         {"configure fails", true, -1, {}, {"show splash", "show splash", "choose port", "close splash"}, ""},
-        {"raising the write time-outs fails", false, kSettingsReadWriteConstantMs, {"ATI3"},
-         {"show splash", "show splash", "close splash", "choose port", "close splash"}, "1\r\n"},
+        {"raising the write time-outs fails",
+         false,
+         kSettingsReadWriteConstantMs,
+         {"ATI3"},
+         {"show splash", "show splash", "close splash", "choose port", "close splash"},
+         "1\r\n"},
     };
     for (const Case& c : cases) {
         fs::remove(PortFile());

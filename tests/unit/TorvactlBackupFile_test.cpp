@@ -16,7 +16,8 @@ using testing::PutFile;
 using testing::TemporaryDirectory;
 
 std::string Nested(int levels, const std::string& inner = "1") {
-    return std::string(static_cast<std::size_t>(levels), '[') + inner + std::string(static_cast<std::size_t>(levels), ']');
+    return std::string(static_cast<std::size_t>(levels), '[') + inner +
+           std::string(static_cast<std::size_t>(levels), ']');
 }
 
 std::string Backup(const std::string& settingsMembers, const std::string& version = "1") {
@@ -46,7 +47,8 @@ TEST(TorvactlBackupFile, HostileFilesAreRefusedWithAClearMessage) {
         {"negative version", Backup("", "-1"), "its format version is not a whole number from 1"},
         {"setting twice", Backup(R"("tel1.class": "fax", "tel1.class": "phone")"),
          "the key \"tel1.class\" stands twice"},
-        {"member twice", R"({"format-version": 1, "settings": {}, "settings": {}})", "the key \"settings\" stands twice"},
+        {"member twice", R"({"format-version": 1, "settings": {}, "settings": {}})",
+         "the key \"settings\" stands twice"},
         {"wrong type, long", Backup(R"("tel1.class": [")" + std::string(5000, '7') + R"("])"), "is of the wrong type"},
         {"long number", Backup(R"("data.idle-minutes": )" + std::string(5000, '7')), "not JSON"},
     };

@@ -41,7 +41,6 @@ TEST(TorvactlNames, NamesAreUniqueAndSelectableByGroup) {
     EXPECT_TRUE(SelectSettings("speed-dial.tel2.0").empty());  // a group ends at a dot
 }
 
-
 struct WordCase {
     const char* name;
     SettingValue value;
@@ -125,7 +124,7 @@ TEST(TorvactlNames, ABackupTakesWhatTheAdapterReportedAUserWhatTheScreenOffers) 
         {"tel1.own-subaddress", std::string(19, '4'), true, true},
         {"tel1.own-address", std::string("03\rATZ\r12"), false, false},
         {"forward.1.target", std::string("12A"), false, false},
-        {"tel1.class", 7L, true, true},  // no word for it: the adapter's own number
+        {"tel1.class", 7L, true, true},    // no word for it: the adapter's own number
         {"tel1.class", 1L, false, false},  // a value with a word is given as the word
     };
     for (const Case& c : cases) {

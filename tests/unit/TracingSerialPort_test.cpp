@@ -41,12 +41,9 @@ TEST(TracingSerialPortTest, OneLinePerCommandAndPerAnswerWithTheirTimes) {
     // command again waits 50 ms. An answer starts when its command has
     // crossed the line: 10 bits a byte at 230400 bit/s.
     const std::vector<std::string> expected = {
-        "0.000 * open COM1",
-        "0.000 * speed 230400",
-        "50.000 > ATI3\\r",
-        "50.217 < ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
-        "2050.000 > AT$A1=1\\r",
-        "2050.347 < AT$A1=1\\r\\r\\nOK\\r\\n",
+        "0.000 * open COM1",     "0.000 * speed 230400",
+        "50.000 > ATI3\\r",      "50.217 < ATI3\\r\\r\\nATI3 = ROM Version V1.20\\r\\n\\r\\nOK\\r\\n",
+        "2050.000 > AT$A1=1\\r", "2050.347 < AT$A1=1\\r\\r\\nOK\\r\\n",
     };
     EXPECT_EQ(link.lines, expected);
 }

@@ -10,15 +10,21 @@ namespace torva {
 namespace {
 
 TEST(FilePattern, FilterRemovesTheNineCharactersAndMovesTheCaretOneBack) {
-    struct Case { std::string typed; int caret; std::string text; int newCaret; bool changed; };
+    struct Case {
+        std::string typed;
+        int caret;
+        std::string text;
+        int newCaret;
+        bool changed;
+    };
     const Case cases[] = {
         {"*.BIN", 5, "*.BIN", 5, false},
-        {"*.B:IN", 4, "*.BIN", 3, true},          // a colon typed after "*.B"
+        {"*.B:IN", 4, "*.BIN", 3, true},  // a colon typed after "*.B"
         {":*.BIN", 1, "*.BIN", 0, true},
         {"a\\b/c:d,e;f\"g<h>i|j", 19, "abcdefghij", 10, true},  // a paste of all nine: caret at the end
-        {"*?.x", 4, "*?.x", 4, false},            // wildcards and the full stop stay
+        {"*?.x", 4, "*?.x", 4, false},                          // wildcards and the full stop stay
         {"|", 0, "", 0, true},
-        {"ａ:b", 2, "ａb", 1, true},               // the caret counts characters, not bytes
+        {"ａ:b", 2, "ａb", 1, true},  // the caret counts characters, not bytes
     };
     for (const Case& c : cases) {
         const FilteredPattern result = FilterPattern(c.typed, c.caret);
@@ -29,7 +35,11 @@ TEST(FilePattern, FilterRemovesTheNineCharactersAndMovesTheCaretOneBack) {
 }
 
 TEST(FilePattern, MatchIgnoresLetterCaseAndKnowsBothWildcards) {
-    struct Case { const char* name; const char* pattern; bool matches; };
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    };
     const Case cases[] = {
         {"update.bin", "*.BIN", true},
         {"UPDATE.BIN", "*.bin", true},
@@ -54,9 +64,8 @@ TEST(DriveRoots, RootHomeAndRemovableVolumesOnce) {
         "tmpfs /run/user/1000 tmpfs rw 0 0\n"
         "/dev/sdd1 /run/media/user/CARD vfat rw 0 0\n"
         "/dev/sdb1 /media/user/USB\\040STICK vfat rw 0 0\n";
-    EXPECT_EQ(DriveRoots(mounts, "/home/user/"),
-              (std::vector<std::string>{"/", "/home/user", "/media/user/USB STICK", "/mnt/backup",
-                                        "/run/media/user/CARD"}));
+    EXPECT_EQ(DriveRoots(mounts, "/home/user/"), (std::vector<std::string>{"/", "/home/user", "/media/user/USB STICK",
+                                                                           "/mnt/backup", "/run/media/user/CARD"}));
     EXPECT_EQ(DriveRoots("", ""), (std::vector<std::string>{"/"}));
 }
 

@@ -23,8 +23,8 @@ TEST(Win32LineSettingsTest, WritesTheAdapterLineOverWhateverThePortReportedAndKe
         std::optional<DWORD> speed;
         DWORD expectedSpeed;
     };
-    const Case cases[] = {{0x00, std::nullopt, 115200}, {0xFF, std::nullopt, 115200}, {0x00, 230400, 230400},
-                          {0xFF, 9600, 9600}};
+    const Case cases[] = {
+        {0x00, std::nullopt, 115200}, {0xFF, std::nullopt, 115200}, {0x00, 230400, 230400}, {0xFF, 9600, 9600}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fill " << int(c.fill) << ", speed " << c.expectedSpeed);
         DCB line = ReportedLine(c.fill);

@@ -34,10 +34,8 @@ void CallRecordsScreen::ShowRecords() { records_->setPlainText(AdapterText(Conte
 
 void CallRecordsScreen::Load() {
     const DeviceBusyScope busy(Context().link);
-    if (ReadCallRecords(Context().session, Context().display, RecordLayout::BrokenAt70))
-        ShowRecords();
-    else
-        ShowAtCommandError(Context().messages);
+    if (ReadCallRecords(Context().session, Context().display, RecordLayout::BrokenAt70)) ShowRecords();
+    else ShowAtCommandError(Context().messages);
 }
 
 void CallRecordsScreen::Clear() {
@@ -46,10 +44,8 @@ void CallRecordsScreen::Clear() {
     SetControlsEnabled(false);
     // After a failed erase the box keeps what it showed; after a failed
     // read that follows a good erase it stays empty.
-    if (ClearCallRecords(Context().session, Context().display, [this] { records_->clear(); }))
-        ShowRecords();
-    else
-        ShowAtCommandError(Context().messages);
+    if (ClearCallRecords(Context().session, Context().display, [this] { records_->clear(); })) ShowRecords();
+    else ShowAtCommandError(Context().messages);
     SetControlsEnabled(true);
 }
 

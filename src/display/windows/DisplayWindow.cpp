@@ -16,7 +16,9 @@ QPushButton* DisplayWindow::AddBackButton(const char* name) {
     return back;
 }
 
-QString AdapterText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString AdapterText(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void PaintLikeButtonFace(QWidget* box) {
     QPalette palette = box->palette();

@@ -31,8 +31,8 @@ ProductInfoScreen::ProductInfoScreen(AppContext& context, QWidget* parentWindow)
     : DisplayWindow(context, parentWindow, {"Dsp_Inf", QStringLiteral("製品情報"), "HELP_DSP_INF", 9, false}) {
     const QFont labelFont = LayoutFont(kPGothic, 11.25);
     // Each label stands left of its box, centred on it.
-    AddLabel(Content(), "Label1", QStringLiteral("バージョン"), TwipsRect(kLabelLeft, kVersionTop + 60, kLabelWidth, 300),
-             labelFont);
+    AddLabel(Content(), "Label1", QStringLiteral("バージョン"),
+             TwipsRect(kLabelLeft, kVersionTop + 60, kLabelWidth, 300), labelFont);
     version_ = AddInfoBox(Content(), "Text1", kVersionTop);
     AddLabel(Content(), "Label2", QStringLiteral("製品名称"), TwipsRect(kLabelLeft, kProductTop + 60, kLabelWidth, 300),
              labelFont);

@@ -49,8 +49,8 @@ DataPortSettingsScreen::DataPortSettingsScreen(AppContext& context, QWidget* par
 
 void DataPortSettingsScreen::BuildLeftColumn() {
     const int watchHeight = 300 + kFieldHeight + 60 + 255 + 120;
-    QGroupBox* watch = AddFrame(Content(), "Frame5", QStringLiteral("無通信監視時間"), kMargin, kMargin, kLeftWidth,
-                                watchHeight);
+    QGroupBox* watch =
+        AddFrame(Content(), "Frame5", QStringLiteral("無通信監視時間"), kMargin, kMargin, kLeftWidth, watchHeight);
     auto* minutes = new DigitLineEdit("Text3", kMaxMinutesDigits, watch);
     minutes->setGeometry(TwipsRect(180, 300, 450, kFieldHeight));
     minutes->SetProgramText(QStringLiteral("10"));
@@ -80,7 +80,13 @@ void DataPortSettingsScreen::BuildRightColumn() {
            kGap;
 
     // Two rows of two lists; the lists are not numbered in layout order.
-    const struct { const char* frame; QString caption; const char* list; const char* label; QString unit; } lists[] = {
+    const struct {
+        const char* frame;
+        QString caption;
+        const char* list;
+        const char* label;
+        QString unit;
+    } lists[] = {
         {"Frame6", QStringLiteral("リンク追加算出時間"), "Combo1", "Label2", QStringLiteral("秒")},
         {"Frame9", QStringLiteral("リンク削除算出時間"), "Combo3", "Label7", QStringLiteral("秒")},
         {"Frame8", QStringLiteral("リンク追加しきい値"), "Combo2", "Label4", QStringLiteral("％")},
@@ -89,8 +95,8 @@ void DataPortSettingsScreen::BuildRightColumn() {
     for (int i = 0; i < 4; ++i) {
         const int left = kRightLeft + (i % 2) * (kListFrameWidth + kMargin);
         const int frameTop = top + (i / 2) * (kListFrameHeight + kGap);
-        QGroupBox* frame = AddFrame(Content(), lists[i].frame, lists[i].caption, left, frameTop, kListFrameWidth,
-                                    kListFrameHeight);
+        QGroupBox* frame =
+            AddFrame(Content(), lists[i].frame, lists[i].caption, left, frameTop, kListFrameWidth, kListFrameHeight);
         AddList(frame, lists[i].list, ListItems(Table(), lists[i].list), TwipsRect(180, 300, 900, kFieldHeight));
         AddLabel(frame, lists[i].label, lists[i].unit, TwipsRect(1140, 300, 300, kFieldHeight));
     }

@@ -13,8 +13,8 @@
 namespace torva {
 
 QRect FrameLayout::Row(int row, int frameWidthTwips) {
-    return TwipsRect(kRowIndentTwips, kFirstRowTopTwips + row * kRowPitchTwips,
-                     frameWidthTwips - 2 * kRowIndentTwips, kRowHeightTwips);
+    return TwipsRect(kRowIndentTwips, kFirstRowTopTwips + row * kRowPitchTwips, frameWidthTwips - 2 * kRowIndentTwips,
+                     kRowHeightTwips);
 }
 
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,

@@ -48,7 +48,11 @@ void PortCommonSettingsScreen::BuildCallerIdFrames() {
     QGroupBox* outer = AddFrame(Content(), "Frame2", QStringLiteral("発信者番号通知"), kLeftColumnLeft, kColumnTop,
                                 kLeftColumnWidth, outerHeight);
 
-    struct PortFrame { const char* name; QString caption; const char* group; };
+    struct PortFrame {
+        const char* name;
+        QString caption;
+        const char* group;
+    };
     const PortFrame frames[] = {{"Frame4", QStringLiteral("ＴＥＬ１ポート"), "Option3"},
                                 {"Frame5", QStringLiteral("ＴＥＬ２ポート"), "Option4"},
                                 {"Frame6", QStringLiteral("データポート"), "Option5"}};
@@ -65,7 +69,11 @@ void PortCommonSettingsScreen::BuildCallerIdFrames() {
 
 void PortCommonSettingsScreen::BuildIncomingFrames() {
     const int height = FrameLayout::HeightForRows(3);
-    struct IncomingFrame { const char* name; QString caption; const char* array; };
+    struct IncomingFrame {
+        const char* name;
+        QString caption;
+        const char* array;
+    };
     const IncomingFrame frames[] = {{"Frame1", QStringLiteral("サブアドレスなし着信選択"), "Check1"},
                                     {"Frame7", QStringLiteral("グローバル着信選択"), "Check2"}};
     const QString captions[] = {QStringLiteral("ＴＥＬ１ポート着信する"), QStringLiteral("ＴＥＬ２ポート着信する"),

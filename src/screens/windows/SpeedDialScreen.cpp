@@ -49,12 +49,14 @@ SpeedDialScreen::SpeedDialScreen(int telPort, AppContext& context, QWidget* pare
 }
 
 void SpeedDialScreen::BuildRows() {
-    AddLabel(Content(), "Label2", QStringLiteral("アドレス"), TwipsRect(kAddressLeft, kHeadingTop, kAddressWidth, kRowPitch));
+    AddLabel(Content(), "Label2", QStringLiteral("アドレス"),
+             TwipsRect(kAddressLeft, kHeadingTop, kAddressWidth, kRowPitch));
     AddLabel(Content(), "Label3", QStringLiteral("サブアドレス"),
              TwipsRect(kSubaddressLeft, kHeadingTop, kSubaddressWidth, kRowPitch));
     for (int entry = 0; entry < kSpeedDialEntries; ++entry) {
         const int top = kFirstRowTop + entry * kRowPitch;
-        AddLabel(Content(), qPrintable(ControlArrayName("Label1", entry)), QStringLiteral("%1").arg(entry, 2, 10, QChar('0')),
+        AddLabel(Content(), qPrintable(ControlArrayName("Label1", entry)),
+                 QStringLiteral("%1").arg(entry, 2, 10, QChar('0')),
                  TwipsRect(kNumberLeft, top, kNumberWidth, kRowPitch));
         (new DigitLineEdit(qPrintable(ControlArrayName("Text1", entry)), kMaxAddressDigits, Content()))
             ->setGeometry(TwipsRect(kAddressLeft, top, kAddressWidth, kRowPitch));

@@ -54,9 +54,7 @@ constexpr int kSubaddressWidth = 1380;
 constexpr int kTargetLeft = 5280;
 constexpr int kTargetWidth = 1800;
 
-std::vector<OptionChoice> UsedOrNot() {
-    return {{0, QStringLiteral("使用しない")}, {1, QStringLiteral("使用する")}};
-}
+std::vector<OptionChoice> UsedOrNot() { return {{0, QStringLiteral("使用しない")}, {1, QStringLiteral("使用する")}}; }
 
 }  // namespace
 
@@ -74,9 +72,11 @@ void TelCommonSettingsScreen::BuildOptionRows() {
                    {{0, QStringLiteral("指定しない")}, {1, QStringLiteral("ＴＥＬ１ポート")}}, 0, left, kRowTop[0],
                    kTopFrameWidth);
     left += kTopFrameWidth + kGap;
-    AddOptionFrame(c, "Frame1", QStringLiteral("三者通話"), "Option3", UsedOrNot(), 0, left, kRowTop[0], kTopFrameWidth);
+    AddOptionFrame(c, "Frame1", QStringLiteral("三者通話"), "Option3", UsedOrNot(), 0, left, kRowTop[0],
+                   kTopFrameWidth);
     left += kTopFrameWidth + kGap;
-    AddOptionFrame(c, "Frame2", QStringLiteral("通信中転送"), "Option4", UsedOrNot(), 0, left, kRowTop[0], kTopFrameWidth);
+    AddOptionFrame(c, "Frame2", QStringLiteral("通信中転送"), "Option4", UsedOrNot(), 0, left, kRowTop[0],
+                   kTopFrameWidth);
 
     AddOptionFrame(c, "Frame3", QStringLiteral("停電時 ＴＥＬ１の鳴動"), "Option1",
                    {{0, QStringLiteral("ブザー鳴動  （ＴＡが鳴動）")}, {1, QStringLiteral("リンガ鳴動")}}, 0, kMargin,
@@ -87,25 +87,32 @@ void TelCommonSettingsScreen::BuildOptionRows() {
     AddList(timer, "Combo1", ListItems(Table(), "Combo1"), TwipsRect(180, kListTop, 900, kListHeight));
     AddLabel(timer, "Label1", QStringLiteral("秒"), TwipsRect(1140, kListTop, 300, kListHeight));
 
-    AddOptionFrame(c, "Frame6", QStringLiteral("着信転送"), "Option5", UsedOrNot(), 0, kMargin, kRowTop[2], kForwardWidth);
+    AddOptionFrame(c, "Frame6", QStringLiteral("着信転送"), "Option5", UsedOrNot(), 0, kMargin, kRowTop[2],
+                   kForwardWidth);
     const int announceLeft = kMargin + kForwardWidth + kGap;
     const int announceWidth = SettingsScreen::kWidthTwips - kMargin - announceLeft;
     QGroupBox* announce = AddFrame(c, "Frame7", QStringLiteral("着信転送トーキ設定"), announceLeft, kRowTop[2],
                                    announceWidth, kRowHeight);
-    AddList(announce, "Combo2", ListItems(Table(), "Combo2"), TwipsRect(180, kListTop, announceWidth - 360, kListHeight));
+    AddList(announce, "Combo2", ListItems(Table(), "Combo2"),
+            TwipsRect(180, kListTop, announceWidth - 360, kListHeight));
 }
 
 void TelCommonSettingsScreen::BuildForwardingGrid() {
-    QGroupBox* grid = AddFrame(Content(), "Frame9", QStringLiteral("着信転送　転送元アドレス・転送先アドレス設定"), kMargin,
-                               kGridTop, kGridWidth, kGridHeight);
-    AddLabel(grid, "Label5", QStringLiteral("転送元アドレス"), TwipsRect(kSourceLeft, kHeadTop, kSourceWidth, kHeadHeight));
+    QGroupBox* grid = AddFrame(Content(), "Frame9", QStringLiteral("着信転送　転送元アドレス・転送先アドレス設定"),
+                               kMargin, kGridTop, kGridWidth, kGridHeight);
+    AddLabel(grid, "Label5", QStringLiteral("転送元アドレス"),
+             TwipsRect(kSourceLeft, kHeadTop, kSourceWidth, kHeadHeight));
     AddLabel(grid, "Label6", QStringLiteral("転送元ｻﾌﾞｱﾄﾞﾚｽ"),
              TwipsRect(kSubaddressLeft, kHeadTop, kSubaddressWidth, kHeadHeight));
-    AddLabel(grid, "Label7", QStringLiteral("転送先アドレス"), TwipsRect(kTargetLeft, kHeadTop, kTargetWidth, kHeadHeight));
+    AddLabel(grid, "Label7", QStringLiteral("転送先アドレス"),
+             TwipsRect(kTargetLeft, kHeadTop, kTargetWidth, kHeadHeight));
 
-    const struct { const char* name; QString caption; } rows[] = {{"Label2", QStringLiteral("契約者回線番号用")},
-                                                                  {"Label3", QStringLiteral("ダイヤルイン１用")},
-                                                                  {"Label4", QStringLiteral("ダイヤルイン２用")}};
+    const struct {
+        const char* name;
+        QString caption;
+    } rows[] = {{"Label2", QStringLiteral("契約者回線番号用")},
+                {"Label3", QStringLiteral("ダイヤルイン１用")},
+                {"Label4", QStringLiteral("ダイヤルイン２用")}};
     for (int i = 0; i < 3; ++i) {
         const int top = kGridRowTop + i * kGridRowPitch;
         AddLabel(grid, rows[i].name, rows[i].caption, TwipsRect(kLabelLeft, top, kLabelWidth, kFieldHeight));

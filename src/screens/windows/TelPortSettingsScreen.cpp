@@ -70,27 +70,41 @@ TelPortSettingsScreen::TelPortSettingsScreen(int telPort, AppContext& context, Q
 }
 
 void TelPortSettingsScreen::BuildLeftColumn() {
-    AddOptionFrames(Content(), kLeftColumnLeft, kLeftColumnWidth, kColumnTop,
-                    {{"Frame4", QStringLiteral("通信クラス"), "Option9",
-                      {QStringLiteral("電話"), QStringLiteral("ＦＡＸ"), QStringLiteral("なし")}, 2},
-                     {"Frame5", QStringLiteral("着信拒否"), "Option2", {QStringLiteral("しない"), QStringLiteral("する")}, 0},
-                     {"Frame6", QStringLiteral("識別着信"), "Option13", {QStringLiteral("しない"), QStringLiteral("する")}, 0},
-                     {"Frame7", QStringLiteral("コールウェイティング"), "Option1",
-                      {QStringLiteral("使用しない"), QStringLiteral("擬似ｺｰﾙｳｪｲﾃｨﾝｸﾞ"),
-                       QStringLiteral("VELKｺｰﾙｳｪｲﾃｨﾝｸﾞ")},
-                      0}});
+    AddOptionFrames(
+        Content(), kLeftColumnLeft, kLeftColumnWidth, kColumnTop,
+        {{"Frame4",
+          QStringLiteral("通信クラス"),
+          "Option9",
+          {QStringLiteral("電話"), QStringLiteral("ＦＡＸ"), QStringLiteral("なし")},
+          2},
+         {"Frame5", QStringLiteral("着信拒否"), "Option2", {QStringLiteral("しない"), QStringLiteral("する")}, 0},
+         {"Frame6", QStringLiteral("識別着信"), "Option13", {QStringLiteral("しない"), QStringLiteral("する")}, 0},
+         {"Frame7",
+          QStringLiteral("コールウェイティング"),
+          "Option1",
+          {QStringLiteral("使用しない"), QStringLiteral("擬似ｺｰﾙｳｪｲﾃｨﾝｸﾞ"), QStringLiteral("VELKｺｰﾙｳｪｲﾃｨﾝｸﾞ")},
+          0}});
 }
 
 void TelPortSettingsScreen::BuildRightColumn() {
     const int addressTop = AddOptionFrames(
         Content(), kRightColumnLeft, kRightColumnWidth, kColumnTop,
-        {{"Frame9", QStringLiteral("呼出信号設定"), "Option19", {QStringLiteral("呼出信号１"), QStringLiteral("呼出信号２")}, 1},
+        {{"Frame9",
+          QStringLiteral("呼出信号設定"),
+          "Option19",
+          {QStringLiteral("呼出信号１"), QStringLiteral("呼出信号２")},
+          1},
          {"Frame3", QStringLiteral("受話音量調整"), "Option6", {QStringLiteral("小"), QStringLiteral("標準")}, 1}});
 
     QGroupBox* frame = AddFrame(Content(), "Frame1", QStringLiteral("アドレス"), kRightColumnLeft, addressTop,
                                 kRightColumnWidth, kAddressFrameHeight);
     const int fieldWidth = kRightColumnWidth - kAddressFieldLeft - FrameLayout::kRowIndentTwips;
-    struct AddressRow { const char* label; QString caption; const char* field; int maxLength; };
+    struct AddressRow {
+        const char* label;
+        QString caption;
+        const char* field;
+        int maxLength;
+    };
     const AddressRow rows[] = {{"Label3", QStringLiteral("自己ｱﾄﾞﾚｽ"), "Text1", kMaxAddressDigits},
                                {"Label2", QStringLiteral("自己ｻﾌﾞｱﾄﾞﾚｽ"), "Text2", kMaxSubaddressDigits}};
     int top = kAddressRowTop;

@@ -16,11 +16,12 @@ QWidget* WidgetControls::Find(const std::string& name) const {
     return root_->findChild<QWidget*>(QString::fromStdString(name));
 }
 
-template <typename T> T* WidgetControls::Named(const std::string& name) const {
+template <typename T>
+T* WidgetControls::Named(const std::string& name) const {
     T* control = root_->findChild<T*>(QString::fromStdString(name));
     // A table naming a control its screen lacks is a fault of the program.
-    if (!control) qFatal("%s has no control %s of the kind its table needs", qPrintable(root_->objectName()),
-                         name.c_str());
+    if (!control)
+        qFatal("%s has no control %s of the kind its table needs", qPrintable(root_->objectName()), name.c_str());
     return control;
 }
 
@@ -48,9 +49,9 @@ void WidgetControls::Select(const std::string& group, std::optional<int> index) 
 
 CheckState WidgetControls::Check(const std::string& box) const {
     switch (Named<QCheckBox>(box)->checkState()) {
-    case Qt::Checked: return CheckState::Checked;
-    case Qt::Unchecked: return CheckState::Unchecked;
-    case Qt::PartiallyChecked: break;
+        case Qt::Checked: return CheckState::Checked;
+        case Qt::Unchecked: return CheckState::Unchecked;
+        case Qt::PartiallyChecked: break;
     }
     return CheckState::Indeterminate;
 }

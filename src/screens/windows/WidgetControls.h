@@ -28,7 +28,8 @@ public:
     QWidget* Find(const std::string& name) const;
 
 private:
-    template <typename T> T* Named(const std::string& name) const;
+    template <typename T>
+    T* Named(const std::string& name) const;
     QButtonGroup* Group(const std::string& group) const;
 
     QWidget* root_;

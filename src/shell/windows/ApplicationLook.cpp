@@ -49,8 +49,8 @@ void InstallApplicationLook(QApplication& application) {
     QApplication::setFont(ApplicationFont());
     RegisterIcon();
     const bool readsSvg = QImageReader::supportedImageFormats().contains("svg");
-    application.setWindowIcon(QIcon(readsSvg ? QStringLiteral(":/icons/torva-utility.svg")
-                                             : QStringLiteral(":/icons/torva-utility.png")));
+    application.setWindowIcon(
+        QIcon(readsSvg ? QStringLiteral(":/icons/torva-utility.svg") : QStringLiteral(":/icons/torva-utility.png")));
     // Task bars match windows to their menu entry by this name (the entry's
     // file name without .desktop) and show the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.torva.SettingsUtility"));

@@ -20,8 +20,7 @@ constexpr int kRightEdgeButtonWidthTwips = 855;
 constexpr int kRightEdgeButtonHeightTwips = 375;
 }  // namespace
 
-ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName,
-                         bool refuseCloseWhileBusy)
+ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName, bool refuseCloseWhileBusy)
     : QMainWindow(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context),
@@ -62,8 +61,8 @@ void ChildScreen::DecorateScreen(const QString& caption, const char* helpItemNam
 QPushButton* ChildScreen::AddRightEdgeButton(const char* name, const QString& caption, int topTwips) {
     auto* button = new QPushButton(caption, content_);
     button->setObjectName(name);
-    button->setGeometry(TwipsRect(kRightEdgeButtonLeftTwips, topTwips, kRightEdgeButtonWidthTwips,
-                                  kRightEdgeButtonHeightTwips));
+    button->setGeometry(
+        TwipsRect(kRightEdgeButtonLeftTwips, topTwips, kRightEdgeButtonWidthTwips, kRightEdgeButtonHeightTwips));
     // Enter on a focused button presses that button, as on the desktop the
     // layouts come from.
     button->setAutoDefault(true);

@@ -36,23 +36,18 @@ constexpr int kRowPitch = 720;
 struct MainButton {
     int number;
     const char* caption;
-    int column;  // 0 left, 1 right
-    int row;     // 0..4
+    int column;          // 0 left, 1 right
+    int row;             // 0..4
     const char* screen;  // nullptr: Command10, the exit
     bool refusedWhileUpdateIncomplete;
 };
 
 const MainButton kButtons[] = {
-    {1, "ポート共通設定", 0, 0, "CommDat", true},
-    {2, "ＴＥＬ１ポート設定", 0, 1, "Ana_A", true},
-    {3, "短縮ﾀﾞｲﾔﾙ(TEL1ﾎﾟｰﾄ)", 0, 2, "Tan_A", true},
-    {4, "ＴＥＬ２ポート設定", 0, 3, "Ana_B", true},
-    {5, "短縮ﾀﾞｲﾔﾙ（TEL2ﾎﾟｰﾄ)", 0, 4, "Tan_B", true},
-    {9, "ＴＥＬ１・２ポート共通設定", 1, 0, "TEL12Comm", true},
-    {6, "データポート設定", 1, 1, "Data_1", true},
-    {7, "各種データ表示", 1, 2, "Dsp_Main", true},
-    {8, "バージョンアップ", 1, 3, "DLOAD", false},
-    {10, "終了", 1, 4, nullptr, false},
+    {1, "ポート共通設定", 0, 0, "CommDat", true},     {2, "ＴＥＬ１ポート設定", 0, 1, "Ana_A", true},
+    {3, "短縮ﾀﾞｲﾔﾙ(TEL1ﾎﾟｰﾄ)", 0, 2, "Tan_A", true},  {4, "ＴＥＬ２ポート設定", 0, 3, "Ana_B", true},
+    {5, "短縮ﾀﾞｲﾔﾙ（TEL2ﾎﾟｰﾄ)", 0, 4, "Tan_B", true}, {9, "ＴＥＬ１・２ポート共通設定", 1, 0, "TEL12Comm", true},
+    {6, "データポート設定", 1, 1, "Data_1", true},    {7, "各種データ表示", 1, 2, "Dsp_Main", true},
+    {8, "バージョンアップ", 1, 3, "DLOAD", false},    {10, "終了", 1, 4, nullptr, false},
 };
 
 }  // namespace
@@ -83,7 +78,11 @@ void MainWindow::BuildContent() {
     line->setGeometry(0, 0, content->width(), 2);
 
     const QFont titleFont = LayoutFont(kPGothic, 20.25, true);
-    const struct { const char* name; const char* text; int top; } titles[] = {
+    const struct {
+        const char* name;
+        const char* text;
+        int top;
+    } titles[] = {
         {"Label1", "ＴＯＲＶＡ", 240},
         {"Label2", "設定ユーティリティ", 720},
     };
@@ -106,8 +105,8 @@ void MainWindow::BuildContent() {
         // Enter presses the button that has the focus; the window has no
         // default button.
         button->setAutoDefault(true);
-        button->setGeometry(TwipsRect(entry.column == 0 ? kLeftColumn : kRightColumn,
-                                      kFirstRow + entry.row * kRowPitch, kButtonWidth, kButtonHeight));
+        button->setGeometry(TwipsRect(entry.column == 0 ? kLeftColumn : kRightColumn, kFirstRow + entry.row * kRowPitch,
+                                      kButtonWidth, kButtonHeight));
         if (entry.number == 6) {
             QPalette palette = button->palette();
             palette.setColor(QPalette::Button, QColor(0xC0, 0xFF, 0xFF));  // &H00FFFFC0&, light cyan

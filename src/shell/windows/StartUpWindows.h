@@ -5,7 +5,6 @@
 
 #include <array>
 
-
 class QLabel;
 class QRadioButton;
 class QPushButton;

@@ -14,8 +14,8 @@ void PlaceWindow(QWidget* window) {
     const QRect desktop = screen->geometry();
     // The frame is known only once shown; before that the window's own size.
     const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size();
-    const PixelPoint at = CentredOnDesktop({desktop.x(), desktop.y(), desktop.width(), desktop.height()},
-                                           size.width(), size.height());
+    const PixelPoint at =
+        CentredOnDesktop({desktop.x(), desktop.y(), desktop.width(), desktop.height()}, size.width(), size.height());
     window->move(at.x, at.y);
 }
 

@@ -159,8 +159,8 @@ bool UpdateFileScreen::SetFolder(const std::string& folder) {
     folders_->setCurrentRow(static_cast<int>(chain.size()) - 1);
     for (const std::string& name : ListSubfolders(folder)) {
         const std::string path = JoinFilePath(folder, name);
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + QStringLiteral("▶ ") + Shown(name),
-                                         folders_);
+        auto* item =
+            new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + QStringLiteral("▶ ") + Shown(name), folders_);
         item->setData(Qt::UserRole, Data(path));
         item->setToolTip(Shown(path));
     }
