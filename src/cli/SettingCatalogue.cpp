@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "common/DigitText.h"
+#include "common/EscapedBytes.h"
 #include "screens/ScreenTables.h"
 
 namespace torva::cli {
@@ -181,11 +183,9 @@ std::vector<SettingDefinition> MakeCatalogue() {
     return all;
 }
 
-bool AllDigits(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+// A value as the user or a backup file gave it, quoted and escaped, so a
+// control byte in it reaches the terminal as text, never as a control.
+std::string Quoted(const std::string& text) { return "'" + EscapeBytes(text) + "'"; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/ReportedOutput.h"
+#include "common/DigitText.h"
 #include "common/EscapedBytes.h"
 
 namespace torva::cli {
@@ -21,11 +22,6 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return text.empty() ? "none" : text;
 }
 
-bool OnlyDigits(const std::string& text, bool slashAllowed) {
-    return std::all_of(text.begin(), text.end(),
-                       [slashAllowed](char c) { return (c >= '0' && c <= '9') || (slashAllowed && c == '/'); });
-}
-
 // A command carries only what its argument form allows, whatever the value's
 // source: the other half of a pair and a value sent along come from the
 // adapter's answer, which may hold anything. The setting that holds the
@@ -36,7 +32,10 @@ void RequireSendable(const Binding& row, const DeviceSettings& wanted, const std
     for (const SettingDefinition& s : SettingCatalogue()) {
         if (std::find(s.rows.begin(), s.rows.end(), &row) == s.rows.end()) continue;
         const std::string value = s.rawText(wanted);
-        if (!OnlyDigits(value, s.kind != SettingKind::Digits))
+        // An address pair's text holds its "/" between the two halves.
+        std::string digits = value;
+        if (s.kind != SettingKind::Digits) std::erase(digits, '/');
+        if (!AllDigits(digits))
             throw CliFailure(kBadUsage, s.name + " holds '" + EscapeBytes(value) +
                                             "', which cannot be sent: only digits can; nothing sent");
     }

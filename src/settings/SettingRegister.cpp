@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "common/DigitText.h"
 #include "settings/AddressArgument.h"
 
 namespace torva {
 
 namespace {
 
-bool Digits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool Digits(const std::string& text) { return !text.empty() && AllDigits(text); }
 
 }  // namespace
 

@@ -545,6 +545,7 @@ TEST(TorvactlBadInput, RefusedBeforeAnythingIsSent) {
         {{"set", "data.idle-minutes=-1"}, "data.idle-minutes: '-1' is not a whole number"},
         {{"set", "tel1.reject-calls=maybe"}, "tel1.reject-calls: 'maybe' is not true or false"},
         {{"set", "tel1.own-address=03a4"}, "tel1.own-address: '03a4' holds a character other than the digits"},
+        {{"set", "tel1.class=\x1b[2Jfax"}, "tel1.class: '\\x1B[2Jfax' is not one of"},
         {{"set", "tel1.own-address=" + longAddress}, "is longer than 32 digits"},
         {{"set", "tel1.own-subaddress=" + longSubaddress}, "is longer than 19 digits"},
         {{"set", "tel1.class=fax", "tel1.class=none"}, "tel1.class is given twice"},
