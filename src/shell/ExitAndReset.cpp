@@ -37,7 +37,9 @@ FactoryResetResult RunFactoryReset(Session& session, DeviceSettings& settings, M
     if (!exchange.SendCommand("AT&F")) {
         // Refused: the adapter keeps its settings, its result-code form
         // included, so later commands are judged in the form it still uses.
-        link.VerboseCodes = codesBefore;
+        // Any other failure leaves it open whether the adapter reset; one
+        // that did answers in words from now on, so the word form stays.
+        if (exchange.LastOutcome() == CommandOutcome::Refused) link.VerboseCodes = codesBefore;
         ShowAtCommandError(messages);
         return FactoryResetResult::CommandRefused;
     }

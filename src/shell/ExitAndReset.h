@@ -19,7 +19,8 @@ bool ConfirmFactoryReset(const LinkState& link, Messages& messages);
 
 enum class FactoryResetResult {
     Done,             // the settings hold the adapter's values after the reset
-    CommandRefused,   // "AT&F" not acknowledged; port open, settings and code form unchanged
+    CommandRefused,   // "AT&F" not acknowledged; port open, settings unchanged; the code form
+                      // is kept after a refusal and is the word form when the outcome is unknown
     HandshakeFailed,  // no answer after the reset; port closed
     ReadFailed,       // the settings could not be read again; port closed
 };

@@ -183,5 +183,38 @@ TEST(FactoryReset, ARefusedResetKeepsTheResultCodeForm) {
     }
 }
 
+// When the answer to "AT&F" is no refusal, the adapter may well have reset
+// and then answers in words: the word form stays, and a digit-code adapter
+// that carried the reset out still takes the next command.
+TEST(FactoryReset, AResetOfUnknownOutcomeLeavesTheWordForm) {
+    struct Case {
+        const char* what;
+        emulator::AdapterOptions options;
+        bool adapterReset;
+    };
+    emulator::AdapterOptions infoLine;
+    infoLine.wordCodes = false;
+    infoLine.infoLineOn = "AT&F";
+    emulator::AdapterOptions silent;
+    silent.wordCodes = false;
+    silent.silentOn = "AT&F";
+    const Case cases[] = {
+        {"carried out, information line before OK", infoLine, true},
+        {"no answer", silent, false},
+    };
+    for (const Case& c : cases) {
+        ModelLink link(c.options);
+        DeviceSettings settings;
+        RecordingMessages messages;
+        ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::CommandRefused) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].text, "ATｺﾏﾝﾄﾞｴﾗｰ") << c.what;
+        EXPECT_TRUE(link.port.IsOpen()) << c.what;
+        EXPECT_EQ(link.adapter.WordCodes(), c.adapterReset) << c.what;
+        EXPECT_TRUE(link.state.VerboseCodes) << c.what;
+        if (c.adapterReset) EXPECT_TRUE(link.exchange.SendCommand("AT$D2=1")) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace torva::testing
