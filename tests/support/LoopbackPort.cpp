@@ -15,7 +15,7 @@ PortOpening LoopbackPort::Open(int portNumber) {
 }
 
 bool LoopbackPort::SetSpeed(int bitsPerSecond) {
-    if (!open_) return false;
+    if (!open_ || refusedSpeeds.count(bitsPerSecond) > 0) return false;
     speed = bitsPerSecond;
     return true;
 }

@@ -44,6 +44,7 @@ public:
     // Test settings.
     std::set<int> presentPorts{1, 2, 3, 4, 5, 6, 7, 8, 9};
     bool failConfigure = false;
+    std::set<int> refusedSpeeds;  // SetSpeed fails for these and leaves the line as it was
     bool failTimeouts = false;
     int failTimeoutsWithConstantMs = -1;  // only a setting with this constant fails
     int failWriteAfterBytes = -1;         // bytes that go out before writes fail; -1: never

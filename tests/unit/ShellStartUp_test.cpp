@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "model/AdapterModel.h"
@@ -44,7 +45,10 @@ protected:
         StartUpHooks hooks;
         hooks.ShowSplash = [this] { calls.push_back("show splash"); };
         hooks.CloseSplash = [this] { calls.push_back("close splash"); };
-        hooks.ProcessEvents = [this] { ++eventRounds; };
+        hooks.ProcessEvents = [this] {
+            ++eventRounds;
+            handshakeSpeeds.push_back(port->speed);
+        };
         hooks.ChoosePort = [this](int failedPort) {
             calls.push_back("choose port");
             preselected.push_back(failedPort);
@@ -77,7 +81,8 @@ protected:
 
     std::vector<std::string> calls;
     int eventRounds = 0;
-    std::vector<int> choices;  // ports the user picks, in turn; -1 closes the window
+    std::vector<int> handshakeSpeeds;  // the line's speed at each handshake
+    std::vector<int> choices;          // ports the user picks, in turn; -1 closes the window
     std::vector<int> preselected;
 };
 
@@ -149,6 +154,50 @@ TEST_F(StartUpTest, SilentLineTriesEverySpeedThreeTimesThenClosesThePort) {
     EXPECT_LE(clock.Elapsed() - before, 18 * 2.6);
     EXPECT_FALSE(port->IsOpen());
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kPortOpenError1});
+}
+
+// Each speed gets three handshakes, fastest first; a speed the port refuses
+// is passed over without one, and the probing goes on below it.
+TEST_F(StartUpTest, SpeedsAreProbedInOrderThreeHandshakesEachPassingOverRefusedOnes) {
+    const auto thrice = [](std::initializer_list<int> speeds) {
+        std::vector<int> each;
+        for (int speed : speeds) each.insert(each.end(), 3, speed);
+        return each;
+    };
+    constexpr int kNoSpeedOfTheList = 4800;
+    struct Case {
+        const char* what;
+        int answerSpeed;
+        std::set<int> refused;
+        std::vector<int> handshakeSpeeds;
+        StartUpOutcome outcome;
+    };
+    std::vector<int> answeredAfterARefusal = thrice({230400, 115200});
+    answeredAfterARefusal.push_back(38400);
+    const Case cases[] = {
+        {"no answer at any speed",
+         kNoSpeedOfTheList,
+         {},
+         thrice({230400, 115200, 57600, 38400, 19200, 9600}),
+         StartUpOutcome::Cancelled},
+        {"refused speeds, no answer",
+         kNoSpeedOfTheList,
+         {230400, 57600, 9600},
+         thrice({115200, 38400, 19200}),
+         StartUpOutcome::Cancelled},
+        {"an answer below a refused speed", 38400, {57600}, answeredAfterARefusal, StartUpOutcome::Ready},
+    };
+    for (const Case& c : cases) {
+        handshakeSpeeds.clear();
+        emulator::AdapterOptions options;
+        options.answerSpeed = c.answerSpeed;
+        Use(options);
+        port->refusedSpeeds = c.refused;
+
+        EXPECT_EQ(Run(), c.outcome) << c.what;
+        EXPECT_EQ(handshakeSpeeds, c.handshakeSpeeds) << c.what;
+        if (c.outcome == StartUpOutcome::Ready) EXPECT_EQ(port->speed, c.answerSpeed) << c.what;
+    }
 }
 
 TEST_F(StartUpTest, BootFirmwareGivesUpdateIncompleteModeWithoutReadingTheSettings) {
