@@ -63,6 +63,27 @@ TEST_F(HandshakeTest, SilenceFailsAfterTwoSecondsAndKeepsEchoAndMode) {
     EXPECT_LE(clock.Elapsed() - before, 3.0);
 }
 
+// Five bytes are needed to tell an echo from its absence; a shorter answer
+// keeps what the last handshake found, whichever way it looks.
+TEST_F(HandshakeTest, AnAnswerTooShortToShowTheEchoKeepsEchoOn) {
+    struct Case {
+        bool echoBefore;
+        std::string answer;
+        bool echoAfter;
+    };
+    const Case cases[] = {
+        {true, "0", true},      {true, "\r\n0\r", true}, {false, "A", false},
+        {false, "ATI3", false}, {false, "ATI3\r", true}, {true, "\r\n0\r\n", false},
+    };
+    for (const Case& c : cases) {
+        state = LinkState{};
+        state.EchoOn = c.echoBefore;
+        port.ScheduleInput(0.1, c.answer);
+        EXPECT_FALSE(Handshake(serial, state)) << c.answer.size() << " bytes";
+        EXPECT_EQ(state.EchoOn, c.echoAfter) << c.answer.size() << " bytes, echo before " << c.echoBefore;
+    }
+}
+
 TEST_F(HandshakeTest, ReadsUntilTwoSecondsOfSilence) {
     const std::string answer = "\r\nATI3 = ROM Version V1.20\r\n\r\nOK\r\n";
     for (std::size_t i = 0; i < answer.size(); ++i) port.ScheduleInput(1.0 * (i + 1), answer.substr(i, 1));
