@@ -48,16 +48,37 @@ TEST(CloseRequest, SaveQuestionAndItsThreeAnswers) {
     }
 }
 
-TEST(CloseRequest, SaveRefusedByTheAdapterIsReportedAndTheProgramStillEnds) {
-    emulator::AdapterOptions options;
-    options.errorOn = "AT$S";
-    ModelLink link(options);
-    RecordingMessages messages;
-    messages.answers = {MessageAnswer::Yes};
-    EXPECT_TRUE(HandleCloseRequest(link.session, messages));
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, "ATｺﾏﾝﾄﾞｴﾗｰ");
-    EXPECT_FALSE(link.port.IsOpen());
+// The error box comes once the answer is known to be wrong: at once for a
+// refusal, after the 10 s byte time-out for silence.
+TEST(CloseRequest, SaveNotAcknowledgedIsReportedAndTheProgramStillEnds) {
+    struct Case {
+        const char* what;
+        emulator::AdapterOptions options;
+        double minSeconds;
+        double maxSeconds;
+    };
+    emulator::AdapterOptions refused;
+    refused.errorOn = "AT$S";
+    emulator::AdapterOptions silent;
+    silent.silentOn = "AT$S";
+    const Case cases[] = {
+        {"refused", refused, 0.0, 1.0},
+        {"silent", silent, 9.5, 11.5},
+    };
+    for (const Case& c : cases) {
+        ModelLink link(c.options);
+        RecordingMessages messages;
+        messages.answers = {MessageAnswer::Yes};
+        const double before = link.clock.Elapsed();
+        EXPECT_TRUE(HandleCloseRequest(link.session, messages)) << c.what;
+        const double waited = link.clock.Elapsed() - before;
+        EXPECT_GE(waited, c.minSeconds) << c.what;
+        EXPECT_LE(waited, c.maxSeconds) << c.what;
+        EXPECT_EQ(link.adapter.CommandLog(), std::vector<std::string>{"AT$S"}) << c.what;
+        ASSERT_EQ(messages.shown.size(), 2u) << c.what;
+        EXPECT_EQ(messages.shown[1].text, "ATｺﾏﾝﾄﾞｴﾗｰ") << c.what;
+        EXPECT_FALSE(link.port.IsOpen()) << c.what;
+    }
 }
 
 TEST(CloseRequest, NoQuestionWithoutAWorkingAdapter) {
