@@ -178,6 +178,26 @@ TEST_F(PosixSerialPortTest, ClearErrorsTellsWhetherBytesWaitAndPurgeDropsThem) {
     EXPECT_EQ(port.TryReadByte(byte), ReadAttempt::NoData);
 }
 
+// Only what came in is dropped: bytes on their way out, here queued for a
+// peer that has not read them yet, all still arrive.
+TEST_F(PosixSerialPortTest, PurgeLeavesTheBytesOnTheirWayOut) {
+    ASSERT_TRUE(port.Configure());
+    ASSERT_TRUE(port.SetWriteTimeouts(0, 1500));
+    // More than the peer's line discipline takes in before it is read, so
+    // the rest waits in the terminal's own queue, where a flush of the
+    // output side would drop it.
+    const std::string outgoing(8 * 1024, 'w');
+    ASSERT_TRUE(port.Write(outgoing));
+    pty.Send("xyz");
+    port.WaitForInput(2.0);
+
+    port.PurgeInput();
+    EXPECT_FALSE(port.ClearErrors());
+    const std::string arrived = pty.Received(outgoing.size());
+    EXPECT_EQ(arrived.size(), outgoing.size());
+    EXPECT_TRUE(arrived == outgoing);
+}
+
 TEST_F(PosixSerialPortTest, WaitForInputReturnsWhenAByteArrives) {
     ASSERT_TRUE(port.Configure());
     std::thread adapter([this] {
