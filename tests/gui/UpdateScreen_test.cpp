@@ -176,33 +176,59 @@ TEST_F(UpdateScreenTest, TheFileChoice) {
 }
 
 // A keyboard-only user: Tab into the file list chooses nothing by itself;
-// any key that selects a file is the list's Click; re-listing keeps the
-// choice; Tab on to the start button and Enter asks to start.
+// any key that selects a file is the list's Click, the first one even on
+// the item the list made current by itself; re-listing keeps the choice;
+// Tab on to the start button and Enter asks to start.
 TEST_F(UpdateScreenTest, AFileIsChosenByKeyboardAloneAndTheUpdateStarted) {
-    UpdateFileScreen* screen = Open();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-    auto* files = Control<QListWidget>(screen, "File1");
-    auto* chosen = Control<QLineEdit>(screen, "Text1");
-    const QString folder = QString::fromStdString(this->files.Path()) + "/";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), files);
-    EXPECT_TRUE(files->currentIndex().isValid());  // the list's own current item
-    EXPECT_TRUE(chosen->text().isEmpty());
-
-    const struct {
-        const char* what;
+    struct Press {
         Qt::Key key;
         const char* file;
-    } keys[] = {
-        {"End", Qt::Key_End, "update.bin"},        {"Home", Qt::Key_Home, "OTHER.BIN"},
-        {"Down", Qt::Key_Down, "update.bin"},      {"Up", Qt::Key_Up, "OTHER.BIN"},
-        {"first letter", Qt::Key_U, "update.bin"},
     };
-    for (const auto& k : keys) {
-        QTest::keyClick(files, k.key);
-        EXPECT_EQ(chosen->text(), folder + k.file) << k.what;
+    const struct {
+        const char* what;
+        const char* folder;  // "sub" holds one file, the files' folder two
+        std::vector<Press> presses;
+    } cases[] = {
+        {"one file, Down", "sub", {{Qt::Key_Down, "inner.bin"}}},
+        {"one file, Home", "sub", {{Qt::Key_Home, "inner.bin"}}},
+        {"one file, End", "sub", {{Qt::Key_End, "inner.bin"}}},
+        {"two files, Home first", "", {{Qt::Key_Home, "OTHER.BIN"}, {Qt::Key_End, "update.bin"}}},
+        {"two files, Up first", "", {{Qt::Key_Up, "OTHER.BIN"}}},
+        {"two files, Down first", "", {{Qt::Key_Down, "update.bin"}}},
+        {"two files, every key",
+         "",
+         {{Qt::Key_End, "update.bin"},
+          {Qt::Key_Home, "OTHER.BIN"},
+          {Qt::Key_Down, "update.bin"},
+          {Qt::Key_Up, "OTHER.BIN"},
+          {Qt::Key_U, "update.bin"}}},
+    };
+    UpdateFileScreen* screen = nullptr;
+    QListWidget* files = nullptr;
+    QLineEdit* chosen = nullptr;
+    QString folder;
+    for (const auto& c : cases) {
+        if (screen) {
+            screen->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const std::string path = this->files.Path() + (*c.folder ? std::string("/") + c.folder : "");
+        CurrentDirectory there(path);
+        screen = Open();
+        ASSERT_NE(screen, nullptr) << c.what;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen)) << c.what;
+        files = Control<QListWidget>(screen, "File1");
+        chosen = Control<QLineEdit>(screen, "Text1");
+        folder = QString::fromStdString(path) + "/";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), files) << c.what;
+        EXPECT_TRUE(files->currentIndex().isValid()) << c.what;  // the list's own current item
+        EXPECT_TRUE(chosen->text().isEmpty()) << c.what;
+        for (const Press& press : c.presses) {
+            QTest::keyClick(files, press.key);
+            EXPECT_EQ(chosen->text().toStdString(), (folder + press.file).toStdString()) << c.what;
+        }
     }
     // Re-listing with another pattern changes nothing in Text1.
     auto* pattern = Control<QComboBox>(screen, "Combo1");

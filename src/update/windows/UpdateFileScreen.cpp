@@ -19,6 +19,7 @@
 #include "update/PathText.h"
 #include "update/UpdateStart.h"
 #include "update/windows/DownloadWindow.h"
+#include "update/windows/FileList.h"
 
 namespace torva {
 
@@ -75,7 +76,7 @@ void UpdateFileScreen::BuildControls() {
     drives_->setGeometry(TwipsRect(240, 3120, 3255, 300));
 
     label("Label1", QStringLiteral("ファイル"), 3840, 120);
-    files_ = new QListWidget(content);
+    files_ = new FileList(content);
     files_->setObjectName("File1");
     files_->setGeometry(TwipsRect(3840, 360, 3255, 2580));
     pattern_ = new QComboBox(content);
@@ -104,9 +105,9 @@ void UpdateFileScreen::BuildControls() {
     connect(folders_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OpenFolder(Bytes(item->data(Qt::UserRole))); });
     // The file list's Click is any choice the user makes in it: a click, the
-    // arrow keys, Home/End or a first letter all select. Re-listing selects
-    // nothing, and the current item the list takes by itself on getting the
-    // focus is not selected, so neither reaches Text1.
+    // arrow keys, Home/End or a first letter all select, the first key even
+    // on the item the list made current by itself on getting the focus.
+    // Re-listing and the focus alone select nothing, so neither reaches Text1.
     connect(files_, &QListWidget::itemSelectionChanged, this, &UpdateFileScreen::FileChosen);
     connect(pattern_, &QComboBox::editTextChanged, this, &UpdateFileScreen::PatternEdited);
     connect(pattern_, &QComboBox::activated, this, [this] { FillFiles(); });
