@@ -4,6 +4,7 @@
 #include <string>
 
 #include "serial/SerialPort.h"
+#include "serial/SystemSerialPort.h"
 
 namespace torva {
 
@@ -12,7 +13,8 @@ namespace torva {
 // while the link waits for the adapter.
 class PosixSerialPort final : public SerialPort {
 public:
-    PosixSerialPort() = default;
+    // The machine's ports come from list, for COM numbers without an entry.
+    explicit PosixSerialPort(SerialPortLister list = ListSystemSerialPorts) : list_(std::move(list)) {}
     ~PosixSerialPort() override;
     PosixSerialPort(const PosixSerialPort&) = delete;
     PosixSerialPort& operator=(const PosixSerialPort&) = delete;
@@ -51,6 +53,7 @@ private:
     // limit) the queued output is discarded and the write fails.
     bool WaitUntilSent(const std::chrono::steady_clock::time_point* deadline);
 
+    SerialPortLister list_;
     int fd_ = -1;
     // Bytes taken from the device in one read and handed out one at a time:
     // a byte costs no system call of its own.

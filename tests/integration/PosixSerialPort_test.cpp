@@ -277,18 +277,29 @@ protected:
     CurrentDirectory here{directory.Path()};
 };
 
-TEST_F(PortDirectoryTest, AnEntryInTheCurrentDirectoryNamesThePortElseTheSystemPort) {
+TEST_F(PortDirectoryTest, AnEntryInTheCurrentDirectoryNamesThePortElseTheMachinesNumberedPorts) {
     Link("COM3", "/dev/null");
     Link("COM2", directory.Path() + "/nowhere");
+    const SerialPortLister machine = [] {
+        SystemSerialPort onBoard;
+        onBoard.device = "/dev/ttyS0";
+        onBoard.onBoardUart = true;
+        SystemSerialPort cable;
+        cable.device = "/dev/ttyUSB0";
+        return std::vector<SystemSerialPort>{cable, onBoard};
+    };
     const struct {
         int portNumber;
         std::string path;
     } cases[] = {
-        {3, "COM3"},       {13, "COM3"},  // only the last digit counts
-        {2, "COM2"},                      // a dangling link still names the port
-        {1, "/dev/ttyS0"}, {4, "/dev/ttyS3"}, {9, "/dev/ttyS8"}, {0, ""}, {10, ""},  // no COM0 unless one is made
+        {3, "COM3"},       {13, "COM3"},         // only the last digit counts
+        {2, "COM2"},                             // a dangling link still names the port
+        {1, "/dev/ttyS0"}, {4, "/dev/ttyUSB0"},  // the numbers the entries leave
+        {5, ""},           {0, ""},
+        {10, ""},  // no COM0 unless one is made
     };
-    for (const auto& c : cases) EXPECT_EQ(DevicePathForPort(c.portNumber), c.path) << c.portNumber;
+    for (const auto& c : cases) EXPECT_EQ(DevicePathForPort(c.portNumber, machine), c.path) << c.portNumber;
+    EXPECT_EQ(DevicePathForComNumber(13, machine), "") << "torvactl's whole numbers";
 }
 
 TEST_F(PortDirectoryTest, OpenByNumberFollowsTheLinkToATerminal) {

@@ -1,0 +1,133 @@
+#include <windows.h>
+// After windows.h, which it builds on.
+#include <setupapi.h>
+
+#include <string>
+#include <vector>
+
+#include "serial/SystemSerialPort.h"
+
+namespace torva {
+
+namespace {
+
+// The device setup class of serial and parallel ports ("Ports").
+constexpr GUID kPortsClass = {0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+// A REG_SZ value's text, which the registry does not promise to end.
+std::wstring WideText(const wchar_t* data, DWORD bytes) {
+    std::wstring text(data, bytes / sizeof(wchar_t));
+    while (!text.empty() && text.back() == L'\0') text.pop_back();
+    return text;
+}
+
+// Every COM port the system has mapped: the SERIALCOMM list, the device
+// object (\Device\Serial0) by port name. Wine keeps it too.
+std::vector<SystemSerialPort> MappedPorts() {
+    std::vector<SystemSerialPort> ports;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_QUERY_VALUE, &key) !=
+        ERROR_SUCCESS)
+        return ports;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];
+        wchar_t data[256];
+        DWORD nameLength = 256;
+        DWORD dataBytes = sizeof data;
+        DWORD type = 0;
+        const LONG result =
+            RegEnumValueW(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataBytes);
+        if (result == ERROR_NO_MORE_ITEMS) break;
+        if (result != ERROR_SUCCESS || type != REG_SZ) continue;
+        SystemSerialPort port;
+        port.device = Utf8(WideText(data, dataBytes));
+        port.description = Utf8(std::wstring(name, nameLength));
+        if (!port.device.empty()) ports.push_back(std::move(port));
+    }
+    RegCloseKey(key);
+    return ports;
+}
+
+std::wstring Property(HDEVINFO devices, SP_DEVINFO_DATA& device, DWORD property) {
+    wchar_t buffer[512] = {};
+    DWORD type = 0;
+    if (!SetupDiGetDeviceRegistryPropertyW(devices, &device, property, &type, reinterpret_cast<BYTE*>(buffer),
+                                           sizeof buffer - sizeof(wchar_t), nullptr))
+        return {};
+    buffer[511] = L'\0';
+    return buffer;
+}
+
+// "VID_0403" in an instance id such as USB\VID_0403&PID_6001\A601ABCD.
+std::string IdAfter(const std::string& instance, const std::string& prefix) {
+    const auto at = instance.find(prefix);
+    if (at == std::string::npos || instance.size() < at + prefix.size() + 4) return {};
+    return instance.substr(at + prefix.size(), 4);
+}
+
+// The serial number a USB device reports is the last part of its instance
+// id; Windows makes up one with '&' in it for a device that has none.
+std::string SerialNumberIn(const std::string& instance) {
+    if (instance.rfind("USB\\", 0) != 0) return {};
+    const auto last = instance.rfind('\\');
+    const std::string tail = instance.substr(last + 1);
+    return tail.find('&') == std::string::npos ? tail : std::string();
+}
+
+// Device Manager's names and USB ids for the ports it knows, matched by port
+// name; wine has none of it, and its ports keep the registry's list alone.
+void AddSetupDetails(std::vector<SystemSerialPort>& ports) {
+    HDEVINFO devices = SetupDiGetClassDevsW(&kPortsClass, nullptr, nullptr, DIGCF_PRESENT);
+    if (devices == INVALID_HANDLE_VALUE) return;
+    SP_DEVINFO_DATA device{};
+    device.cbSize = sizeof device;
+    for (DWORD index = 0; SetupDiEnumDeviceInfo(devices, index, &device); ++index) {
+        HKEY key = SetupDiOpenDevRegKey(devices, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+        if (key == INVALID_HANDLE_VALUE) continue;
+        wchar_t data[64];
+        DWORD dataBytes = sizeof data;
+        DWORD type = 0;
+        const bool named = RegQueryValueExW(key, L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(data),
+                                            &dataBytes) == ERROR_SUCCESS &&
+                           type == REG_SZ;
+        RegCloseKey(key);
+        if (!named) continue;
+        const std::string name = Utf8(WideText(data, dataBytes));
+        for (SystemSerialPort& port : ports) {
+            if (port.device != name) continue;
+            if (const auto friendly = Utf8(Property(devices, device, SPDRP_FRIENDLYNAME)); !friendly.empty())
+                port.description = friendly;
+            port.driver = Utf8(Property(devices, device, SPDRP_SERVICE));
+            port.bus = Utf8(Property(devices, device, SPDRP_ENUMERATOR_NAME));
+            wchar_t instanceId[512];
+            if (!SetupDiGetDeviceInstanceIdW(devices, &device, instanceId, 512, nullptr)) continue;
+            const std::string instance = Utf8(instanceId);
+            const std::string vendor = IdAfter(instance, "VID_");
+            const std::string product = IdAfter(instance, "PID_");
+            if (vendor.empty() || product.empty()) continue;
+            port.usb = UsbIdentity{vendor, product, Utf8(Property(devices, device, SPDRP_MFG)),
+                                   Utf8(Property(devices, device, SPDRP_DEVICEDESC)), SerialNumberIn(instance)};
+        }
+    }
+    SetupDiDestroyDeviceInfoList(devices);
+}
+
+}  // namespace
+
+std::vector<SystemSerialPort> ListSystemSerialPorts() {
+    std::vector<SystemSerialPort> ports = MappedPorts();
+    AddSetupDetails(ports);
+    return ports;
+}
+
+}  // namespace torva
