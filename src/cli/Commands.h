@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "cli/GlobalOptions.h"
+#include "serial/SystemSerialPort.h"
 
 namespace torva::cli {
 
 // One function per command; each returns its exit status or throws a
 // CliFailure. Arguments are checked before the port is touched.
 int RunProbe(const GlobalOptions& options);
+// The machine's serial ports (as list gives them) by COM name; with probe,
+// whether the adapter answers on each.
+int RunPorts(const GlobalOptions& options, bool probe, const SerialPortLister& list = ListSystemSerialPorts);
 int RunNames(const GlobalOptions& options);
 int RunShow(const GlobalOptions& options, const std::vector<std::string>& names, bool raw);
 int RunSet(const GlobalOptions& options, const std::vector<std::string>& assignments);

@@ -22,7 +22,7 @@ bool StartsWithCom(const std::string& text) {
 
 PortChoice ComPort(int number) {
     const std::string name = "COM" + std::to_string(number);
-    return {name, DevicePathForPort(number)};
+    return {name, DevicePathForComNumber(number)};
 }
 
 }  // namespace
@@ -31,15 +31,17 @@ PortChoice ResolvePort(const std::string& option, const std::filesystem::path& p
     if (option.empty()) {
         LinkState link;
         ReadPortFile(link, portFileFolder);
-        return ComPort(link.PortNumber);
+        return {"COM" + std::to_string(link.PortNumber), DevicePathForPort(link.PortNumber)};
     }
     // A name like COM3 is a port number; a path with a slash never is.
     if (StartsWithCom(option) && option.find('/') == std::string::npos) {
         const std::string digits = option.substr(3);
         const bool numeric = !digits.empty() &&
                              std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); });
-        if (numeric && digits.size() == 1 && digits != "0") return ComPort(digits[0] - '0');
-        if (numeric) throw CliFailure(kBadUsage, "--port " + option + ": the ports are COM1 to COM9");
+        // Windows numbers its ports up to COM256.
+        if (numeric && digits.size() <= 3 && digits[0] != '0' && std::stoi(digits) <= 256)
+            return ComPort(std::stoi(digits));
+        if (numeric) throw CliFailure(kBadUsage, "--port " + option + ": the ports are COM1 to COM256");
     }
     return {option, option};
 }

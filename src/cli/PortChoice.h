@@ -11,10 +11,11 @@ struct PortChoice {
     std::string devicePath;  // what is opened
 };
 
-// "COM1".."COM9" (any letter case) resolve as the utility resolves them: an
-// entry of that name in the current directory, else /dev/ttyS<n-1>. Any
-// other text is a device path. Empty: the port in COMPORT.DAT of the given
-// folder, else COM1. Throws a usage failure for COM0 or COM10 and above.
+// "COM<n>" (any letter case, n from 1 to 256) resolves as DevicePathForComNumber
+// names it: the listing of `torvactl ports`. Any other text is a device
+// path. Empty: the port in COMPORT.DAT of the given folder, else COM1, as
+// the utility resolves it. Throws a usage failure for COM0 and numbers of
+// four digits or more.
 PortChoice ResolvePort(const std::string& option, const std::filesystem::path& portFileFolder = ".");
 
 }  // namespace torva::cli

@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
 
     GlobalOptions options;
     app.add_option("--port", options.port,
-                   "COM1 to COM9 (an entry of that name in the current directory, else /dev/ttyS0 to "
-                   "/dev/ttyS8) or a device path; default: the port in COMPORT.DAT, else COM1")
+                   "COMn as torvactl ports lists it (on Windows the system's COM port; elsewhere an entry "
+                   "of that name in the current directory, else the machine's ports numbered on-board "
+                   "UARTs first, then by the USB socket), or a device path; default: the port in "
+                   "COMPORT.DAT, else COM1")
         ->type_name("COMn|DEVICE");
     app.add_option("--speed", options.speed,
                    "auto: probe 230400, 115200, 57600, 38400, 19200, 9600 in turn; or only the given speed")
@@ -68,6 +70,17 @@ int main(int argc, char** argv) {
                                      "find the adapter; print port, speed, echo, result codes, version, "
                                      "firmware, product and mode");
     probe->callback([&] { status = RunProbe(options); });
+
+    bool probePorts = false;
+    auto* ports = app.add_subcommand("ports",
+                                     "list the machine's serial ports, one a line: COM name, device and "
+                                     "what it is (driver, bus; maker, product, ids and serial number of a "
+                                     "USB device); with --json one JSON array");
+    ports->add_flag("--probe", probePorts,
+                    "probe each port in turn as probe does and add whether the adapter answers there and at "
+                    "which speed (--speed limits the speeds tried); a port another program holds is skipped; "
+                    "each port is printed as soon as its probe ends");
+    ports->callback([&] { status = RunPorts(options, probePorts); });
 
     auto* namesCommand = app.add_subcommand("names", "list every setting's name, type, values and firmware");
     namesCommand->callback([&] { status = RunNames(options); });

@@ -5,13 +5,15 @@ _torvactl() {
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
 
-    local commands="probe names show set backup restore diff charges records reset save"
+    local commands="probe ports names show set backup restore diff charges records reset save"
     local global="--port --speed --json --trace --yes --help"
 
     case $prev in
         --port)
-            COMPREPLY=($(compgen -W "COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8 COM9" -- "$cur")
-                       $(compgen -f -- "$cur"))
+            # The COM names the machine has now; listing them opens no port.
+            local ports
+            ports=$("${COMP_WORDS[0]}" ports 2>/dev/null | awk '/^COM[0-9]/ { print $1 }')
+            COMPREPLY=($(compgen -W "${ports:-COM1}" -- "$cur") $(compgen -f -- "$cur"))
             return ;;
         --speed)
             COMPREPLY=($(compgen -W "auto 230400 115200 57600 38400 19200 9600" -- "$cur"))
@@ -51,6 +53,8 @@ _torvactl() {
             COMPREPLY=($(compgen -W "--raw $global" -- "$cur") $(compgen -f -- "$cur")) ;;
         restore)
             COMPREPLY=($(compgen -W "--dry-run $global" -- "$cur") $(compgen -f -- "$cur")) ;;
+        ports)
+            COMPREPLY=($(compgen -W "--probe $global" -- "$cur")) ;;
         charges | records)
             COMPREPLY=($(compgen -W "--clear $global" -- "$cur")) ;;
         *)

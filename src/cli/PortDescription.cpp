@@ -1,0 +1,89 @@
+#include "cli/PortDescription.h"
+
+#include <filesystem>
+
+#include "common/EscapedBytes.h"
+
+namespace torva::cli {
+
+namespace {
+
+// Where an entry of the working folder leads; empty when it leads nowhere.
+std::string EntryTarget(const NumberedPort& port) {
+    std::error_code unresolved;
+    const auto target = std::filesystem::canonical(port.devicePath, unresolved);
+    return unresolved ? std::string() : target.string();
+}
+
+void Append(std::string& text, const std::string& part, const char* separator = ", ") {
+    if (part.empty()) return;
+    if (!text.empty()) text += separator;
+    text += part;
+}
+
+std::string SystemPortDescription(const SystemSerialPort& port) {
+    std::string text;
+    if (port.usb) {
+        Append(text, EscapeBytes(port.usb->manufacturer), " ");
+        Append(text, EscapeBytes(port.usb->product), " ");
+        std::string ids = "USB " + EscapeBytes(port.usb->vendorId) + ":" + EscapeBytes(port.usb->productId);
+        if (!port.usb->serialNumber.empty()) ids += " serial " + EscapeBytes(port.usb->serialNumber);
+        Append(text, ids, " ");
+    } else {
+        Append(text, EscapeBytes(port.description));
+        if (port.onBoardUart) Append(text, "on-board UART");
+    }
+    if (!port.driver.empty()) Append(text, "driver " + EscapeBytes(port.driver));
+    if (!port.bus.empty() && !port.usb) Append(text, "on " + EscapeBytes(port.bus));
+    if (port.usb && !port.description.empty()) Append(text, EscapeBytes(port.description));
+    if (!port.byId.empty()) Append(text, EscapeBytes(port.byId));
+    if (!port.byPath.empty()) Append(text, EscapeBytes(port.byPath));
+    return text;
+}
+
+Json Text(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
+
+}  // namespace
+
+std::string ShownDevice(const NumberedPort& port) {
+    if (!port.fromEntry) return EscapeBytes(port.devicePath);
+    const std::string target = EntryTarget(port);
+    return EscapeBytes(port.devicePath) + " -> " + (target.empty() ? "(nothing)" : EscapeBytes(target));
+}
+
+std::string PortDescription(const NumberedPort& port) {
+    std::string text;
+    if (port.fromEntry) text = "entry in the current folder";
+    if (port.port) Append(text, SystemPortDescription(*port.port), "; ");
+    return text;
+}
+
+Json PortToJson(const NumberedPort& port) {
+    Json out = {
+        {"port", "COM" + std::to_string(port.number)},
+        {"device", port.devicePath},
+        {"entry", port.fromEntry},
+    };
+    if (port.fromEntry) out["leads-to"] = Text(EntryTarget(port));
+    if (!port.port) return out;
+    const SystemSerialPort& system = *port.port;
+    out["system-device"] = system.device;
+    out["by-id"] = Text(system.byId);
+    out["by-path"] = Text(system.byPath);
+    out["driver"] = Text(system.driver);
+    out["bus"] = Text(system.bus);
+    out["description"] = Text(system.description);
+    out["on-board-uart"] = system.onBoardUart;
+    if (system.usb) {
+        out["usb"] = {
+            {"vendor-id", system.usb->vendorId},         {"product-id", system.usb->productId},
+            {"manufacturer", system.usb->manufacturer},  {"product", system.usb->product},
+            {"serial-number", system.usb->serialNumber},
+        };
+    } else {
+        out["usb"] = nullptr;
+    }
+    return out;
+}
+
+}  // namespace torva::cli
