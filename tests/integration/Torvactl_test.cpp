@@ -193,7 +193,11 @@ TEST(TorvactlPort, PortNamesAndDevicePaths) {
     const ProcessResult null = ctl.Run({"--port", "/dev/null", "probe"});
     EXPECT_EQ(null.exitStatus, 3);
     EXPECT_NE(null.err.find("/dev/null is not a serial device"), std::string::npos) << null.err;
-    EXPECT_EQ(ctl.Run({"--port", "COM12", "probe"}).exitStatus, 2);
+    // Any COM number is a port name; one that no port holds here cannot be opened.
+    const ProcessResult noSuchPort = ctl.Run({"--port", "COM250", "probe"});
+    EXPECT_EQ(noSuchPort.exitStatus, 3);
+    EXPECT_NE(noSuchPort.err.find("cannot open port COM250"), std::string::npos) << noSuchPort.err;
+    EXPECT_EQ(ctl.Run({"--port", "COM0", "probe"}).exitStatus, 2);
     EXPECT_EQ(ctl.Run({"--speed", "4800", "probe"}).exitStatus, 2);
 }
 
