@@ -15,6 +15,19 @@ std::string EntryTarget(const NumberedPort& port) {
     return unresolved ? std::string() : target.string();
 }
 
+// Escaped as everywhere, but a backslash kept as it stands: Windows names
+// (\Device\Serial0) are full of them, and a description is read, not parsed.
+std::string Shown(const std::string& text) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = text.find('\\', start);
+        out += EscapeBytes(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) return out;
+        out += '\\';
+        start = slash + 1;
+    }
+}
+
 void Append(std::string& text, const std::string& part, const char* separator = ", ") {
     if (part.empty()) return;
     if (!text.empty()) text += separator;
@@ -24,20 +37,20 @@ void Append(std::string& text, const std::string& part, const char* separator = 
 std::string SystemPortDescription(const SystemSerialPort& port) {
     std::string text;
     if (port.usb) {
-        Append(text, EscapeBytes(port.usb->manufacturer), " ");
-        Append(text, EscapeBytes(port.usb->product), " ");
-        std::string ids = "USB " + EscapeBytes(port.usb->vendorId) + ":" + EscapeBytes(port.usb->productId);
-        if (!port.usb->serialNumber.empty()) ids += " serial " + EscapeBytes(port.usb->serialNumber);
+        Append(text, Shown(port.usb->manufacturer), " ");
+        Append(text, Shown(port.usb->product), " ");
+        std::string ids = "USB " + Shown(port.usb->vendorId) + ":" + Shown(port.usb->productId);
+        if (!port.usb->serialNumber.empty()) ids += " serial " + Shown(port.usb->serialNumber);
         Append(text, ids, " ");
     } else {
-        Append(text, EscapeBytes(port.description));
+        Append(text, Shown(port.description));
         if (port.onBoardUart) Append(text, "on-board UART");
     }
-    if (!port.driver.empty()) Append(text, "driver " + EscapeBytes(port.driver));
-    if (!port.bus.empty() && !port.usb) Append(text, "on " + EscapeBytes(port.bus));
-    if (port.usb && !port.description.empty()) Append(text, EscapeBytes(port.description));
-    if (!port.byId.empty()) Append(text, EscapeBytes(port.byId));
-    if (!port.byPath.empty()) Append(text, EscapeBytes(port.byPath));
+    if (!port.driver.empty()) Append(text, "driver " + Shown(port.driver));
+    if (!port.bus.empty() && !port.usb) Append(text, "on " + Shown(port.bus));
+    if (port.usb && !port.description.empty()) Append(text, Shown(port.description));
+    if (!port.byId.empty()) Append(text, Shown(port.byId));
+    if (!port.byPath.empty()) Append(text, Shown(port.byPath));
     return text;
 }
 
@@ -46,9 +59,10 @@ Json Text(const std::string& text) { return text.empty() ? Json(nullptr) : Json(
 }  // namespace
 
 std::string ShownDevice(const NumberedPort& port) {
-    if (!port.fromEntry) return EscapeBytes(port.devicePath);
+    // The system's own name: /dev/ttyUSB0, or COM3 rather than \\.\COM3.
+    if (!port.fromEntry) return Shown(port.port ? port.port->device : port.devicePath);
     const std::string target = EntryTarget(port);
-    return EscapeBytes(port.devicePath) + " -> " + (target.empty() ? "(nothing)" : EscapeBytes(target));
+    return Shown(port.devicePath) + " -> " + (target.empty() ? "(nothing)" : Shown(target));
 }
 
 std::string PortDescription(const NumberedPort& port) {
