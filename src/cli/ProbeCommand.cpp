@@ -46,10 +46,14 @@ int RunProbe(const GlobalOptions& options) {
     }
     // The handshake does not look at the result code of an adapter in that state.
     const std::string codes = connection.UpdateIncomplete() ? "unknown" : (link.VerboseCodes ? "words" : "digits");
-    // The device behind a COM name (a link in the current directory).
+    // The device behind a COM name (a link in the current directory). Only a
+    // link is followed: resolving \\.\COM12 as a path made it Z:\COM12.
+    std::string device = connection.Port().devicePath;
     std::error_code ignored;
-    std::string device = std::filesystem::weakly_canonical(connection.Port().devicePath, ignored).string();
-    if (device.empty()) device = connection.Port().devicePath;
+    if (std::filesystem::is_symlink(device, ignored)) {
+        const std::string resolved = std::filesystem::weakly_canonical(device, ignored).string();
+        if (!resolved.empty()) device = resolved;
+    }
     const std::string mode = connection.UpdateIncomplete() ? "update-incomplete" : "normal";
 
     if (options.json) {
