@@ -68,6 +68,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                         folder.empty() ? nullptr : folder.c_str(), &startup, &started)) {
         return 1;
     }
+    // Opened from the Start menu, the launcher may bring a window to the
+    // front; it has none, so the utility's main window gets that right.
+    AllowSetForegroundWindow(started.dwProcessId);
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     return 0;
