@@ -35,7 +35,7 @@ for program in "$@"; do
   sizes="$(icotool -l "$scratch/icon.ico" | sed -n 's/.*--width=\([0-9]*\) --height=\1 .*/\1/p' | sort -n | tr '\n' ' ')"
   [ "$sizes" = "16 24 32 48 256 " ] || fail "$name's icon has the sizes '$sizes', not 16 24 32 48 256"
 
-  version_details "$program" >"$scratch/details"
+  version_details "$program" >"$scratch/details" || true
   [ -s "$scratch/details" ] || fail "$name carries no version details"
   for expected in \
     "041104B0 ProductName=ＴＯＲＶＡ設定ユーティリティ" \
