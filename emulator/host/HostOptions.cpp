@@ -170,6 +170,8 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             a.downloadSilenceSeconds = ms / 1000.0;
         } else if (flag == "--download-hold") {
             if (!number(options.holdMs)) return false;
+        } else if (flag == "--answer-delay") {
+            if (!number(options.answerDelayMs)) return false;
         } else if (flag == "--download-version") {
             a.downloadedVersion = value;
         } else if (flag == "--save-image") {
@@ -215,6 +217,8 @@ void PrintUsage(std::ostream& out) {
            "  --info-line-at K, --info-line-on TEXT  carry the line out, but send an\n"
            "                     information line (CR LF name \" = \" value CR LF, taken from the\n"
            "                     command around its \"=\") before the final code\n"
+           "  --answer-delay MS  send everything, echo included, MS milliseconds late (a slow\n"
+           "                     adapter)\n"
            "  --log FILE         log the wire traffic: time, '>' in or '<' out, escaped bytes\n"
            "\n"
            "Firmware download (\"AT&#R4\" enters download mode):\n"

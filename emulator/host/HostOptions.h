@@ -19,6 +19,7 @@ struct HostOptions {
     std::string imageFile;      // where each received image is saved, with FILE.times beside it
     std::size_t holdAfter = 0;  // stop reading once this many data bytes have come (a held line)
     int holdMs = 0;             // ... for this long
+    int answerDelayMs = 0;      // everything the adapter sends goes out this much later
 };
 
 // Reads the command line; false with a message in `error` for a bad one.

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -200,9 +201,24 @@ private:
         const auto now = Clock::now();
         // While the adapter itself holds the line, its data has not stopped:
         // its own time stands still.
-        if (!Holding()) pending_ += model_.Elapse(std::chrono::duration<double>(now - last_).count());
+        if (!Holding()) Send(model_.Elapse(std::chrono::duration<double>(now - last_).count()));
         last_ = now;
+        while (!delayed_.empty() && delayed_.front().due <= now) {
+            pending_ += delayed_.front().bytes;
+            delayed_.pop_front();
+        }
         SaveFinishedImage();
+    }
+
+    // What the adapter sends, at once or, for a slow adapter, later; one
+    // delay for everything keeps the bytes in their order.
+    void Send(std::string bytes) {
+        if (bytes.empty()) return;
+        if (options_.answerDelayMs <= 0) {
+            pending_ += bytes;
+            return;
+        }
+        delayed_.push_back({Clock::now() + std::chrono::milliseconds(options_.answerDelayMs), std::move(bytes)});
     }
 
     // Until the model or a held line has something to do.
@@ -211,6 +227,11 @@ private:
         if (Holding()) {
             const double held = std::chrono::duration<double>(holdUntil_ - Clock::now()).count();
             seconds = seconds < 0 ? held : std::min(seconds, held);
+        }
+        if (!delayed_.empty()) {
+            const double due =
+                std::max(0.0, std::chrono::duration<double>(delayed_.front().due - Clock::now()).count());
+            seconds = seconds < 0 ? due : std::min(seconds, due);
         }
         if (seconds < 0) return -1;
         return static_cast<int>(std::min(std::ceil(seconds * 1000.0), double(INT_MAX)));
@@ -257,7 +278,7 @@ private:
                 const std::string_view bytes(buffer, static_cast<std::size_t>(n));
                 log_.Write('>', bytes);
                 Tick();
-                pending_ += model_.Receive(bytes, LineSpeed(t_.slave));
+                Send(model_.Receive(bytes, LineSpeed(t_.slave)));
                 SaveFinishedImage();
                 if (model_.HungUp()) return true;
                 StartHoldWhenDue();
@@ -296,6 +317,11 @@ private:
     WireLog& log_;
     const HostOptions& options_;
     std::string pending_;
+    struct Delayed {
+        Clock::time_point due;
+        std::string bytes;
+    };
+    std::deque<Delayed> delayed_;  // sent late by --answer-delay, oldest first
     Clock::time_point last_;
     bool holdStarted_ = false;
     Clock::time_point holdUntil_;
