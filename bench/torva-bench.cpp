@@ -89,7 +89,7 @@ private:
 // The system clock, adding up the pauses the protocol asks for.
 class PacingClock final : public Clock {
 public:
-    double SecondsSinceMidnight() override { return real_.SecondsSinceMidnight(); }
+    double MonotonicSeconds() override { return real_.MonotonicSeconds(); }
     void SleepMilliseconds(int milliseconds) override {
         pausedMs += milliseconds;
         real_.SleepMilliseconds(milliseconds);

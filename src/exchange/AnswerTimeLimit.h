@@ -16,8 +16,8 @@ namespace torva {
 // handshake, download) is a few dozen bytes and ends far sooner.
 inline constexpr int kAnswerTimeLimitSeconds = 60;
 
-// Measures one answer against kAnswerTimeLimitSeconds on the program's clock,
-// across midnight. Start it when the wait for the answer begins.
+// Measures one answer against kAnswerTimeLimitSeconds on the program's
+// monotonic clock. Start it when the wait for the answer begins.
 class AnswerTimeLimit {
 public:
     explicit AnswerTimeLimit(Clock& clock);

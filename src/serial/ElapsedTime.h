@@ -4,10 +4,9 @@
 
 namespace torva {
 
-// Time since a start on the seconds-since-midnight clock, good across one
-// midnight. The start is the clock rounded to whole seconds (a half to the
-// even neighbour); the two readings are the two ways the program measures
-// against it, so no caller rounds or wraps on its own.
+// Time since a start on the monotonic clock. The start is the clock rounded
+// to whole seconds (a half to the even neighbour); the two readings are the
+// two ways the program measures against it, so no caller rounds on its own.
 class ElapsedTime {
 public:
     // Starts now.

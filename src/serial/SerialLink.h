@@ -10,7 +10,7 @@ namespace torva {
 
 // The serial operations the rest of the program uses, built once on any
 // SerialPort: the pause and purge before a command, byte-by-byte writing,
-// and byte reads with a time-out in whole seconds that survives midnight.
+// and byte reads with a time-out in whole seconds on the monotonic clock.
 class SerialLink {
 public:
     static constexpr int kWritePauseMs = 50;

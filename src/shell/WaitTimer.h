@@ -5,7 +5,7 @@
 
 namespace torva {
 
-// A wait in whole seconds on the local clock, good across one midnight.
+// A wait in whole seconds on the monotonic clock.
 void StartWait(LinkState& link, Clock& clock);
 int WaitElapsed(const LinkState& link, Clock& clock);
 

@@ -52,7 +52,7 @@ struct Peer {
         return emulator.Started() && here.Entered() && serial.OpenPort(1) && serial.ConfigurePort() &&
                serial.SetPortSpeed(230400);
     }
-    double Now() { return clock.SecondsSinceMidnight(); }
+    double Now() { return clock.MonotonicSeconds(); }
 
     // The answer to one command line as the core reads it, and how long
     // the core took to decide.

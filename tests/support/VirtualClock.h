@@ -1,28 +1,28 @@
 #pragma once
 
-#include <cmath>
-
 #include "serial/Clock.h"
 
 namespace torva::testing {
 
-// A clock that only moves when the code under test sleeps or waits, so
-// time-outs elapse at once. It wraps at midnight like the real one.
+// A monotonic clock that only moves when the code under test sleeps or
+// waits, so time-outs elapse at once. It starts at an arbitrary reading.
 class VirtualClock final : public Clock {
 public:
-    explicit VirtualClock(double secondsSinceMidnight = 12 * 3600.0) : now_(secondsSinceMidnight) {}
+    explicit VirtualClock(double start = 12 * 3600.0) : now_(start) {}
 
-    double SecondsSinceMidnight() override { return now_; }
+    double MonotonicSeconds() override { return now_; }
     void SleepMilliseconds(int milliseconds) override {
         sleptMs_ += milliseconds;
         Advance(milliseconds / 1000.0);
     }
 
     void Advance(double seconds) {
-        now_ = std::fmod(now_ + seconds, 86400.0);
+        now_ += seconds;
         elapsed_ += seconds;
     }
-    void Set(double secondsSinceMidnight) { now_ = secondsSinceMidnight; }
+    // Puts the reading where a test wants its wait to start (the fraction of
+    // a second decides how the start rounds).
+    void Set(double reading) { now_ = reading; }
 
     // Time that has passed on this clock since it was made.
     double Elapsed() const { return elapsed_; }

@@ -324,7 +324,7 @@ TEST(FirmwareDownload, AVanishedFileStopsBeforeAnythingIsSent) {
     EXPECT_FALSE(d.link.state.UpdateResult);
 }
 
-TEST(FirmwareDownload, TheSettleWaitCrossesMidnight) {
+TEST(FirmwareDownload, TheSettleWaitRunsItsFullTimeFromAnyStart) {
     Download d(Expecting(10), Firmware(10));
     d.link.clock.Set(86400 - 5);
     d.Run();

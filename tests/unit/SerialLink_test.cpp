@@ -86,13 +86,13 @@ TEST_F(SerialLinkTest, ReadByteWithTimeoutZeroTriesOnce) {
 }
 
 // The start is rounded to a whole second, so the wait is the timeout give or
-// take half a second; across midnight it neither ends at once nor lasts a day.
-TEST_F(SerialLinkTest, ReadByteTimesOutAcrossMidnight) {
+// take half a second, whatever the reading it starts from.
+TEST_F(SerialLinkTest, ReadByteTimesOutWithinHalfASecondOfItsTimeout) {
     struct Case {
         double start;
         int timeout;
     };
-    for (const Case c : {Case{86399.0, 10}, Case{86399.6, 10}, Case{86399.4, 2}, Case{0.2, 3}}) {
+    for (const Case c : {Case{86399.0, 10}, Case{86399.6, 10}, Case{86399.4, 2}, Case{0.2, 3}, Case{2.0e8 + 0.7, 2}}) {
         clock.Set(c.start);
         const double before = clock.Elapsed();
         char buffer = 0;
