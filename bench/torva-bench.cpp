@@ -78,6 +78,7 @@ public:
         return attempt;
     }
     void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
+    LinkFault LastFault() const override { return inner_.LastFault(); }
 
     long sent = 0;
     long received = 0;

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/CliFailure.h"
+#include "cli/PortReason.h"
 #include "cli/Commands.h"
 #include "cli/Confirmation.h"
 #include "cli/SettingsOutput.h"
@@ -68,7 +69,8 @@ int RunCharges(const GlobalOptions& options, bool clear) {
         const int spoiled = kChargeClearingOrder[cleared.size()];
         if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
             throw CliFailure(kAdapterRefused, "the adapter refused clearing the charges; cleared: " + done);
-        throw CliFailure(kAdapterRefused, "no clear answer to " + ClearChargeCommand(spoiled) + "; cleared: " + done +
+        throw CliFailure(kAdapterRefused, "no clear answer to " + ClearChargeCommand(spoiled) +
+                                              PortReason(connection.Exchange()) + "; cleared: " + done +
                                               "; outcome unknown: " + PortName(spoiled));
     }
     PrintCharges(display, options.json);
@@ -98,7 +100,8 @@ int RunRecords(const GlobalOptions& options, bool clear) {
                                  "the records were erased, but the adapter did not answer reading them again");
             if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
                 throw CliFailure(kAdapterRefused, "the adapter refused erasing the records (AT%Z)");
-            throw CliFailure(kAdapterRefused, "no clear answer to erasing the records (AT%Z); outcome unknown");
+            throw CliFailure(kAdapterRefused, "no clear answer to erasing the records (AT%Z)" +
+                                                  PortReason(connection.Exchange()) + "; outcome unknown");
         }
     }
     if (options.json) {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/CliFailure.h"
+#include "cli/PortReason.h"
 #include "cli/ReportedOutput.h"
 #include "common/DigitText.h"
 #include "common/EscapedBytes.h"
@@ -120,7 +121,7 @@ void SendPlanKeeping(CommandExchange& exchange, const std::vector<PlannedCommand
         if (!exchange.SendCommand(plan[i].command)) {
             if (exchange.LastOutcome() == CommandOutcome::Refused)
                 throw stopAt(i, false, kAdapterRefused, "the adapter refused " + plan[i].command);
-            throw stopAt(i, true, kAdapterRefused, "no clear answer to " + plan[i].command);
+            throw stopAt(i, true, kAdapterRefused, "no clear answer to " + plan[i].command + PortReason(exchange));
         }
         for (const std::string& name : plan[i].names)
             if (!Contains(applied, name)) applied.push_back(name);

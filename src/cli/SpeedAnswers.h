@@ -33,6 +33,7 @@ public:
     bool Write(const std::string& bytes) override { return inner_.Write(bytes); }
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
+    LinkFault LastFault() const override { return inner_.LastFault(); }
 
 private:
     SerialPort& inner_;

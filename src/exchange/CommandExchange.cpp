@@ -12,10 +12,14 @@ constexpr std::size_t kDigitCodeLength = kDigitSuccess.size();
 
 bool CommandExchange::ReadResponse(std::string& answer) {
     lastFailure_ = ExchangeFailure::None;
+    lastLinkFault_ = LinkFault();
     const AnswerTimeLimit limit(serial_.GetClock());
     for (;;) {
         char byte = 0;
-        if (!serial_.ReadByte(byte, kByteTimeoutSeconds)) return Failed(ExchangeFailure::NoAnswer);
+        if (!serial_.ReadByte(byte, kByteTimeoutSeconds)) {
+            const LinkFault& fault = serial_.LastFault();
+            return fault.Failed() ? Failed(ExchangeFailure::ReadFailed, fault) : Failed(ExchangeFailure::NoAnswer);
+        }
         answer += byte;
         if (byte == kCR || byte == kLF) {
             if (const auto outcome = FinalResultCode(answer)) return *outcome || Failed(ExchangeFailure::Refused);
@@ -34,7 +38,7 @@ CommandOutcome CommandExchange::LastOutcome() const {
 }
 
 bool CommandExchange::Transact(const std::string& commandLine, std::string& answer) {
-    if (!serial_.WriteBytewise(commandLine)) return Failed(ExchangeFailure::NotSent);
+    if (!serial_.WriteBytewise(commandLine)) return Failed(ExchangeFailure::NotSent, serial_.LastFault());
     return ReadResponse(answer);
 }
 

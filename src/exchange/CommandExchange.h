@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "exchange/LinkState.h"
 #include "serial/SerialLink.h"
@@ -19,8 +20,9 @@ enum class CommandOutcome {
 // Why the last transaction failed.
 enum class ExchangeFailure {
     None,
-    NotSent,         // the command line could not be written
+    NotSent,         // the command line could not be written (LastLinkFault says why)
     NoAnswer,        // no byte within kByteTimeoutSeconds
+    ReadFailed,      // the port failed while the answer was awaited (LastLinkFault says why)
     Refused,         // the adapter answered with its failure code
     Unfinished,      // no final result code within the answer's size or time limit
     UnexpectedForm,  // finished, but too short for a query or not a bare acknowledgement
@@ -52,10 +54,13 @@ public:
 
     // Why the last of the calls above returned false; None after a success.
     ExchangeFailure LastFailure() const { return lastFailure_; }
+    // The port's reason, with NotSent and ReadFailed; nothing otherwise.
+    const LinkFault& LastLinkFault() const { return lastLinkFault_; }
 
 private:
-    bool Failed(ExchangeFailure why) {
+    bool Failed(ExchangeFailure why, LinkFault fault = {}) {
         lastFailure_ = why;
+        lastLinkFault_ = std::move(fault);
         return false;
     }
     bool Transact(const std::string& commandLine, std::string& answer);
@@ -63,6 +68,7 @@ private:
     SerialLink& serial_;
     LinkState& state_;
     ExchangeFailure lastFailure_ = ExchangeFailure::None;
+    LinkFault lastLinkFault_;
 };
 
 }  // namespace torva

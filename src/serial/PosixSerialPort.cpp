@@ -61,6 +61,19 @@ bool LineSettingsTook(const termios& wanted, const termios& actual) {
            cfgetospeed(&actual) == cfgetospeed(&wanted);
 }
 
+// What an errno from a read or a write means for the user: the errors of a
+// device that is no longer there, or the system's own words.
+LinkFault FaultOf(int error) {
+    switch (error) {
+        case EIO:
+        case ENXIO:
+        case ENODEV: return LinkFault(LinkProblem::DeviceGone, std::strerror(error));
+        default:
+            return LinkFault(LinkProblem::Other,
+                             std::string(std::strerror(error)) + " (errno " + std::to_string(error) + ")");
+    }
+}
+
 // What an errno from opening or locking the device means for the user.
 PortOpening Refusal(int error) {
     switch (error) {
@@ -190,7 +203,7 @@ bool PosixSerialPort::ClearErrors() {
 }
 
 bool PosixSerialPort::Write(const std::string& bytes) {
-    if (fd_ < 0) return false;
+    if (fd_ < 0) return WriteFailed(LinkFault(LinkProblem::NotOpen));
     // One deadline for the whole text, however the kernel splits it.
     const bool bounded = writeMsPerByte_ != 0 || writeConstantMs_ != 0;
     const std::int64_t budgetMs =
@@ -205,7 +218,7 @@ bool PosixSerialPort::Write(const std::string& bytes) {
             continue;
         }
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+        if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return WriteFailed(FaultOf(errno));
 
         int waitMs = -1;
         if (bounded) {
@@ -214,13 +227,13 @@ bool PosixSerialPort::Write(const std::string& bytes) {
                 // The write is abandoned: what did not go out is dropped, so
                 // neither a later write nor closing the port waits behind it.
                 tcflush(fd_, TCOFLUSH);
-                return false;
+                return WriteFailed(LinkFault(LinkProblem::WriteTimedOut));
             }
             waitMs = static_cast<int>(std::min<std::int64_t>(left, INT_MAX));
         }
         short revents = 0;
-        if (PollOnce(fd_, POLLOUT, waitMs, revents) < 0 && errno != EINTR) return false;
-        if (revents & (POLLHUP | POLLERR | POLLNVAL)) return false;
+        if (PollOnce(fd_, POLLOUT, waitMs, revents) < 0 && errno != EINTR) return WriteFailed(FaultOf(errno));
+        if (revents & (POLLHUP | POLLERR | POLLNVAL)) return WriteFailed(LinkFault(LinkProblem::DeviceGone, "hung up"));
     }
     return WaitUntilSent(bounded ? &deadline : nullptr);
 }
@@ -233,7 +246,7 @@ bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline) {
         if (ioctl(fd_, TIOCOUTQ, &queued) != 0) {
             // A driver that cannot count its queue: only an unbounded write
             // may wait for it blindly.
-            return deadline != nullptr || tcdrain(fd_) == 0;
+            return deadline != nullptr || tcdrain(fd_) == 0 || WriteFailed(FaultOf(errno));
         }
         if (queued <= 0) return true;
         std::int64_t waitMs = kDrainStepMs;
@@ -244,7 +257,7 @@ bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline) {
             if (left <= 0) {
                 // Held back past the time-out: the unsent rest is dropped.
                 tcflush(fd_, TCOFLUSH);
-                return false;
+                return WriteFailed(LinkFault(LinkProblem::WriteTimedOut));
             }
             waitMs = std::min<std::int64_t>(waitMs, left);
         }
@@ -253,7 +266,7 @@ bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline) {
 }
 
 ReadAttempt PosixSerialPort::TryReadByte(char& byte) {
-    if (fd_ < 0) return ReadAttempt::Failed;
+    if (fd_ < 0) return ReadFailed(LinkFault(LinkProblem::NotOpen));
     if (HasPending()) {
         byte = pending_[pendingNext_++];
         return ReadAttempt::Byte;
@@ -261,7 +274,7 @@ ReadAttempt PosixSerialPort::TryReadByte(char& byte) {
     // With VMIN = VTIME = 0 an empty read means "nothing yet" as well as
     // "device gone"; asking poll first tells the two apart.
     short revents = 0;
-    if (PollOnce(fd_, POLLIN, 0, revents) < 0) return errno == EINTR ? ReadAttempt::NoData : ReadAttempt::Failed;
+    if (PollOnce(fd_, POLLIN, 0, revents) < 0) return errno == EINTR ? ReadAttempt::NoData : ReadFailed(FaultOf(errno));
     const bool lost = (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
     if (!(revents & POLLIN) && !lost) return ReadAttempt::NoData;
 
@@ -276,7 +289,8 @@ ReadAttempt PosixSerialPort::TryReadByte(char& byte) {
     }
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) && !lost) return ReadAttempt::NoData;
     // Ready but empty, EIO, or a hang-up: the device is lost.
-    return ReadAttempt::Failed;
+    if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return ReadFailed(FaultOf(errno));
+    return ReadFailed(LinkFault(LinkProblem::DeviceGone, "hung up"));
 }
 
 void PosixSerialPort::WaitForInput(double seconds) {

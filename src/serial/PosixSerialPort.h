@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "serial/SerialPort.h"
 #include "serial/SystemSerialPort.h"
@@ -43,6 +44,7 @@ public:
     bool Write(const std::string& bytes) override;
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
+    LinkFault LastFault() const override { return lastFault_; }
 
     // The path the open port came from; empty when closed.
     const std::string& DevicePath() const { return path_; }
@@ -52,6 +54,15 @@ private:
     // Waits until the output queue is empty; past the deadline (none: no
     // limit) the queued output is discarded and the write fails.
     bool WaitUntilSent(const std::chrono::steady_clock::time_point* deadline);
+    // Keeps why a read or write failed; returns what the failed call returns.
+    bool WriteFailed(LinkFault fault) {
+        lastFault_ = std::move(fault);
+        return false;
+    }
+    ReadAttempt ReadFailed(LinkFault fault) {
+        lastFault_ = std::move(fault);
+        return ReadAttempt::Failed;
+    }
 
     SerialPortLister list_;
     int fd_ = -1;
@@ -68,6 +79,7 @@ private:
     int writeMsPerByte_ = 0;
     int writeConstantMs_ = 0;
     int bitsPerSecond_ = 0;  // as last set; 0 until then
+    LinkFault lastFault_;
 };
 
 }  // namespace torva

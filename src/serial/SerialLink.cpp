@@ -42,10 +42,15 @@ void SerialLink::PurgeInput() {
 
 bool SerialLink::ClearPortErrors() { return port_.IsOpen() && port_.ClearErrors(); }
 
+bool SerialLink::WriteToPort(const std::string& bytes) {
+    if (!port_.IsOpen()) return Failed(LinkFault(LinkProblem::NotOpen));
+    return port_.Write(bytes) || Failed(port_.LastFault());
+}
+
 bool SerialLink::WriteText(const std::string& text) {
     Yield();
     clock_.SleepMilliseconds(kWritePauseMs);
-    return port_.IsOpen() && port_.Write(text);
+    return WriteToPort(text);
 }
 
 bool SerialLink::WriteBytewise(const std::string& text) {
@@ -53,18 +58,19 @@ bool SerialLink::WriteBytewise(const std::string& text) {
     clock_.SleepMilliseconds(kWritePauseMs);
     PurgeInput();
     for (char c : text) {
-        if (!port_.IsOpen() || !port_.Write(std::string(1, c))) return false;
+        if (!WriteToPort(std::string(1, c))) return false;
     }
     return true;
 }
 
 bool SerialLink::ReadByte(char& buffer, int timeoutSeconds) {
-    if (!port_.IsOpen()) return false;
+    if (!port_.IsOpen()) return Failed(LinkFault(LinkProblem::NotOpen));
+    lastFault_ = LinkFault();
     const ElapsedTime since(clock_);
     for (;;) {
         char byte = 0;
         switch (port_.TryReadByte(byte)) {
-            case ReadAttempt::Failed: return false;
+            case ReadAttempt::Failed: return Failed(port_.LastFault());
             case ReadAttempt::Byte: buffer = byte; return true;
             case ReadAttempt::NoData: break;
         }

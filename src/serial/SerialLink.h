@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "serial/Clock.h"
 #include "serial/SerialPort.h"
@@ -39,6 +40,9 @@ public:
     bool WriteBytewise(const std::string& text);
     // On false the buffer keeps what it held.
     bool ReadByte(char& buffer, int timeoutSeconds);
+    // Why the last read or write failed at the port; nothing after a read
+    // that only timed out.
+    const LinkFault& LastFault() const { return lastFault_; }
 
     Clock& GetClock() { return clock_; }
     void Yield() const;
@@ -48,6 +52,12 @@ private:
     Clock& clock_;
     std::function<void()> yield_;
     std::function<void()> wait_;
+    LinkFault lastFault_;
+    bool Failed(LinkFault fault) {
+        lastFault_ = std::move(fault);
+        return false;
+    }
+    bool WriteToPort(const std::string& bytes);
 };
 
 }  // namespace torva

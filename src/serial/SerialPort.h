@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "serial/LinkFault.h"
 #include "serial/PortOpening.h"
 
 namespace torva {
@@ -40,6 +41,8 @@ public:
     virtual ReadAttempt TryReadByte(char& byte) = 0;
     // Waits until input may be ready or the given seconds have passed.
     virtual void WaitForInput(double seconds) = 0;
+    // Why the last Write or TryReadByte that failed, failed.
+    virtual LinkFault LastFault() const = 0;
 };
 
 }  // namespace torva

@@ -73,7 +73,7 @@ bool TracingSerialPort::Write(const std::string& bytes) {
     // still have put some of its bytes on the line.
     Append('>', bytes);
     const bool written = inner_.Write(bytes);
-    if (!written) Note("write failed");
+    if (!written) Note("write failed: " + inner_.LastFault().Describe());
     return written;
 }
 
@@ -82,7 +82,7 @@ ReadAttempt TracingSerialPort::TryReadByte(char& byte) {
     if (attempt == ReadAttempt::Byte) {
         Append('<', std::string_view(&byte, 1));
     } else if (attempt == ReadAttempt::Failed) {
-        Note("read failed");
+        Note("read failed: " + inner_.LastFault().Describe());
     }
     return attempt;
 }

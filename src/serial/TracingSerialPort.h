@@ -47,6 +47,7 @@ public:
     bool Write(const std::string& bytes) override;
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
+    LinkFault LastFault() const override { return inner_.LastFault(); }
 
     // A note line ("*") of the caller's own, for what the port cannot see
     // (the device a port was opened from by path, for example).

@@ -34,6 +34,21 @@ PortOpening Refusal(DWORD error) {
     }
 }
 
+// What the error of a failed ReadFile or WriteFile means for the user.
+LinkFault FaultOf(DWORD error) {
+    const std::string words = "Windows error " + std::to_string(error);
+    switch (error) {
+        // An unplugged USB adapter answers with these.
+        case ERROR_DEVICE_NOT_CONNECTED:
+        case ERROR_BAD_COMMAND:
+        case ERROR_GEN_FAILURE:
+        case ERROR_ACCESS_DENIED: return LinkFault(LinkProblem::DeviceGone, words);
+        // fAbortOnError: a framing error or an overrun aborted the call.
+        case ERROR_OPERATION_ABORTED: return LinkFault(LinkProblem::Other, "a line error aborted it (" + words + ")");
+        default: return LinkFault(LinkProblem::Other, words);
+    }
+}
+
 }  // namespace
 
 Win32SerialPort::~Win32SerialPort() { Close(); }
@@ -127,7 +142,14 @@ bool Win32SerialPort::ClearErrors() {
 }
 
 bool Win32SerialPort::Write(const std::string& bytes) {
-    if (handle_ == nullptr || bytes.size() > MAXDWORD) return false;
+    if (handle_ == nullptr) {
+        lastFault_ = LinkFault(LinkProblem::NotOpen);
+        return false;
+    }
+    if (bytes.size() > MAXDWORD) {
+        lastFault_ = LinkFault(LinkProblem::Other, "a text too long for one write");
+        return false;
+    }
     const HANDLE handle = AsHandle(handle_);
     const DWORD length = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
@@ -135,6 +157,8 @@ bool Win32SerialPort::Write(const std::string& bytes) {
     // with fewer.
     const bool ok = WriteFile(handle, bytes.data(), length, &written, nullptr) != FALSE;
     if (ok && written == length) return true;
+    // Taken before anything else can change it.
+    lastFault_ = ok ? LinkFault(LinkProblem::WriteTimedOut) : FaultOf(GetLastError());
     // A line error aborted it: cleared, so that the next command gets its chance.
     if (!ok) ClearLineError();
     // The write is abandoned: what did not go out is dropped, so neither a
@@ -144,7 +168,10 @@ bool Win32SerialPort::Write(const std::string& bytes) {
 }
 
 ReadAttempt Win32SerialPort::TryReadByte(char& byte) {
-    if (handle_ == nullptr) return ReadAttempt::Failed;
+    if (handle_ == nullptr) {
+        lastFault_ = LinkFault(LinkProblem::NotOpen);
+        return ReadAttempt::Failed;
+    }
     if (HasPending()) {
         byte = pending_[pendingNext_++];
         return ReadAttempt::Byte;
@@ -157,6 +184,7 @@ ReadAttempt Win32SerialPort::TryReadByte(char& byte) {
     DWORD count = 0;
     if (!ReadFile(AsHandle(handle_), received, sizeof received, &count, nullptr)) {
         // Aborted by a line error, or the device is gone: either way a failure.
+        lastFault_ = FaultOf(GetLastError());
         ClearLineError();
         return ReadAttempt::Failed;
     }
@@ -183,10 +211,12 @@ void Win32SerialPort::WaitForInput(double seconds) {
     char byte = 0;
     DWORD count = 0;
     const bool ok = ReadFile(handle, &byte, 1, &count, nullptr) != FALSE;
+    const DWORD readError = ok ? ERROR_SUCCESS : GetLastError();
     SetCommTimeouts(handle, &usual);
     if (!ok) {
         // A line error or a lost device: cleared here, it must not be hidden,
-        // so the next read fails.
+        // so the next read fails, with this reason.
+        lastFault_ = FaultOf(readError);
         ClearLineError();
         readFailed_ = true;
         return;

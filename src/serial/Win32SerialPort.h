@@ -38,6 +38,7 @@ public:
     bool Write(const std::string& bytes) override;
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
+    LinkFault LastFault() const override { return lastFault_; }
 
     // The name the open port came from; empty when closed.
     const std::string& DevicePath() const { return path_; }
@@ -58,6 +59,7 @@ private:
     }
     // A read that failed while waiting: the next read reports it.
     bool readFailed_ = false;
+    LinkFault lastFault_;
     std::string path_;
 };
 

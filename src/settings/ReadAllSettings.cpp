@@ -59,7 +59,8 @@ const std::vector<ReadStep>& ReadSteps() {
 
 std::string ReadFailure::Describe() const {
     switch (exchange) {
-        case ExchangeFailure::NotSent: return "could not send " + query;
+        case ExchangeFailure::NotSent: return "could not send " + query + ": " + link.Describe();
+        case ExchangeFailure::ReadFailed: return "the answer to " + query + " could not be read: " + link.Describe();
         case ExchangeFailure::NoAnswer:
             return "no answer to " + query + " within " + std::to_string(CommandExchange::kByteTimeoutSeconds) + " s";
         case ExchangeFailure::Refused: return "ERROR to " + query;
@@ -84,12 +85,13 @@ std::optional<ReadFailure> ReadAllSettingsOrFailure(CommandExchange& exchange, D
         // Never queried below its firmware (the gated registers come last).
         if (!step.registers.front()->ExistsOn(s)) continue;
         std::string answer;
-        if (!exchange.QueryCommand(step.query, answer)) return ReadFailure{step.query, exchange.LastFailure()};
+        if (!exchange.QueryCommand(step.query, answer))
+            return ReadFailure{step.query, exchange.LastFailure(), exchange.LastLinkFault()};
         for (const SettingRegister* r : step.registers) {
             if (!StoreFromAnswer(*r, answer, s)) return ReadFailure{step.query};
             if (!r->givesFirmware) continue;
             const auto version = VersionFromInfoText(r->text(s));
-            if (!version) return ReadFailure{step.query, ExchangeFailure::None, true};
+            if (!version) return ReadFailure{step.query, ExchangeFailure::None, {}, true};
             s.RomVersion = *version;
         }
     }

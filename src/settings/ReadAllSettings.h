@@ -24,10 +24,12 @@ const std::vector<ReadStep>& ReadSteps();
 struct ReadFailure {
     std::string query;
     ExchangeFailure exchange = ExchangeFailure::None;  // None: the answer came but was not usable
+    LinkFault link{};                                  // why the port failed, with NotSent and ReadFailed
     bool noVersion = false;                            // the version text held no "V"
 
-    // What ended the read, naming the query: no answer within the time-out,
-    // the adapter's ERROR, or an answer without a usable value.
+    // What ended the read, naming the query: a failed port with the
+    // system's reason, no answer within the time-out, the adapter's ERROR,
+    // or an answer without a usable value.
     std::string Describe() const;
 };
 

@@ -222,10 +222,12 @@ TEST_F(PosixSerialPortTest, AHungUpDeviceFailsReadsAndWritesInsteadOfLookingIdle
     char byte = '?';
     EXPECT_EQ(port.TryReadByte(byte), ReadAttempt::Failed);
     EXPECT_EQ(byte, '?');
+    EXPECT_EQ(port.LastFault().Problem(), LinkProblem::DeviceGone) << port.LastFault().Describe();
     const auto start = std::chrono::steady_clock::now();
     port.WaitForInput(20.0);
     EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 10.0) << "a hang-up must wake the wait";
     EXPECT_FALSE(port.Write("AT\r"));
+    EXPECT_EQ(port.LastFault().Problem(), LinkProblem::DeviceGone) << port.LastFault().Describe();
     port.Close();
     port.Close();
     EXPECT_FALSE(port.IsOpen());
@@ -236,6 +238,7 @@ TEST_F(PosixSerialPortTest, AWriteTheOtherSideNeverTakesTimesOut) {
     ASSERT_TRUE(port.SetWriteTimeouts(0, 200));
     // Far more than a pseudo-terminal buffers while nobody reads.
     EXPECT_FALSE(port.Write(std::string(4 << 20, 'x')));
+    EXPECT_EQ(port.LastFault().Problem(), LinkProblem::WriteTimedOut);
     EXPECT_TRUE(port.IsOpen());
 }
 

@@ -500,12 +500,27 @@ TEST(TorvactlRestore, RestoresValuesOutsideTheScreensLists) {
 }
 
 // A failed read names the query and how it failed.
-TEST(TorvactlShow, AFailedReadNamesTheQuery) {
-    Torvactl ctl({"--error-on", "AT&Z105?"});
-    ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
-    const ProcessResult result = ctl.Run({"show", "tel1.class"});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find("ERROR to AT&Z105?"), std::string::npos) << result.err;
+// A refusal names the query; a line that goes away says so, in the
+// system's words, while reading or setting.
+TEST(TorvactlShow, AFailedCommandNamesItAndWhy) {
+    struct Case {
+        std::vector<std::string> flags;
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--error-on", "AT&Z105?"}, {"show", "tel1.class"}, "ERROR to AT&Z105?"},
+        {{"--hangup-at", "4"}, {"show", "tel1.class"}, "the answer to AT$D2? could not be read: the device went away"},
+        // The handshake and the whole read of firmware 1.20 come first.
+        {{"--hangup-at", "88"}, {"--yes", "set", "tel1.class=fax"}, "no clear answer to AT$A1=1: the device went away"},
+    };
+    for (const Case& c : cases) {
+        Torvactl ctl(c.flags);
+        ASSERT_TRUE(ctl.Started()) << ctl.emulator.Problem();
+        const ProcessResult result = ctl.Run(c.args);
+        EXPECT_EQ(result.exitStatus, 1) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
 }
 
 struct BadInput {

@@ -33,8 +33,10 @@ bool LoopbackPort::ClearErrors() {
 }
 
 bool LoopbackPort::Write(const std::string& bytes) {
-    if (!open_ || HungUp()) return false;
-    if (failWriteAfterBytes >= 0 && bytesWritten_ + static_cast<long>(bytes.size()) > failWriteAfterBytes) return false;
+    if (!open_) return WriteFailed(LinkFault(LinkProblem::NotOpen));
+    if (HungUp()) return WriteFailed(LinkFault(LinkProblem::DeviceGone, "hung up"));
+    if (failWriteAfterBytes >= 0 && bytesWritten_ + static_cast<long>(bytes.size()) > failWriteAfterBytes)
+        return WriteFailed(LinkFault(LinkProblem::DeviceGone, "Input/output error"));
     DeliverDue();
     const double held = std::exchange(holdLineSeconds, 0.0);
     const bool bounded = writeMultiplierMs != 0 || writeConstantMs != 0;
@@ -53,16 +55,23 @@ bool LoopbackPort::Write(const std::string& bytes) {
     DeliverDue();
     bytesWritten_ += static_cast<long>(leaving.size());
     if (adapter_ && !leaving.empty()) received_ += adapter_->Receive(leaving, speed);
-    if (leaving.size() != bytes.size()) return false;
+    if (leaving.size() != bytes.size()) return WriteFailed(LinkFault(LinkProblem::WriteTimedOut));
     writeCalls.push_back(bytes);
     return true;
 }
 
 ReadAttempt LoopbackPort::TryReadByte(char& byte) {
-    if (!open_) return ReadAttempt::Failed;
+    if (!open_) {
+        lastFault_ = LinkFault(LinkProblem::NotOpen);
+        return ReadAttempt::Failed;
+    }
     DeliverDue();
     if (received_.empty() && Streaming()) received_ += adapter_->NextStreamChunk();
-    if (received_.empty()) return HungUp() ? ReadAttempt::Failed : ReadAttempt::NoData;
+    if (received_.empty() && HungUp()) {
+        lastFault_ = LinkFault(LinkProblem::DeviceGone, "hung up");
+        return ReadAttempt::Failed;
+    }
+    if (received_.empty()) return ReadAttempt::NoData;
     byte = received_.front();
     received_.erase(received_.begin());
     return ReadAttempt::Byte;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/AdapterModel.h"
@@ -36,6 +37,7 @@ public:
     bool Write(const std::string& bytes) override;
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
+    LinkFault LastFault() const override { return lastFault_; }
 
     // Bytes that arrive by themselves after the given seconds of clock time
     // (schedule in time order).
@@ -47,7 +49,7 @@ public:
     std::set<int> refusedSpeeds;  // SetSpeed fails for these and leaves the line as it was
     bool failTimeouts = false;
     int failTimeoutsWithConstantMs = -1;  // only a setting with this constant fails
-    int failWriteAfterBytes = -1;         // bytes that go out before writes fail; -1: never
+    int failWriteAfterBytes = -1;         // bytes that go out before writes fail, as if unplugged; -1: never
     double holdLineSeconds = 0;           // the adapter holds the next write back this long (CTS off)
 
     // What the port saw.
@@ -76,6 +78,11 @@ private:
     };
     std::deque<Scheduled> scheduled_;
     long bytesWritten_ = 0;
+    LinkFault lastFault_;
+    bool WriteFailed(LinkFault fault) {
+        lastFault_ = std::move(fault);
+        return false;
+    }
     double adapterTime_ = 0;
 };
 

@@ -344,6 +344,27 @@ TEST(ReadAllSettings, AFailedReadNamesItsQueryAndHow) {
     }
 }
 
+// A port that fails is named with the system's reason, sending or reading.
+TEST(ReadAllSettings, APortFailureIsDescribedWithItsReason) {
+    const std::string second = ReadSteps().at(1).query;
+    {
+        ModelLink link;
+        link.port.failWriteAfterBytes = 5;  // "ATI3" CR goes out, nothing after it
+        DeviceSettings s;
+        const auto failure = ReadAllSettingsOrFailure(link.exchange, s);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->Describe(), "could not send " + second + ": the device went away (Input/output error)");
+    }
+    {
+        ModelLink link(Options([](auto& o) { o.hangupAt = 2; }));
+        DeviceSettings s;
+        const auto failure = ReadAllSettingsOrFailure(link.exchange, s);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->Describe(),
+                  "the answer to " + second + " could not be read: the device went away (hung up)");
+    }
+}
+
 TEST(ReadAllSettings, IdleMinutesOfOneOrTwoDigits) {
     // "AT$N9" ends its answer, so only a third digit tells this cut from
     // one that takes the rest of the answer.

@@ -103,6 +103,24 @@ TEST_F(SerialLinkTest, ReadByteTimesOutWithinHalfASecondOfItsTimeout) {
     }
 }
 
+// The port's reason for a failed write or read is kept for the message;
+// silence is no fault of the port, and clears an earlier one.
+TEST_F(SerialLinkTest, AFailureKeepsThePortsReasonATimeOutHasNone) {
+    char buffer = 0;
+    port.failWriteAfterBytes = 1;
+    EXPECT_FALSE(serial.WriteBytewise("AT\r"));
+    EXPECT_EQ(serial.LastFault().Problem(), LinkProblem::DeviceGone);
+    EXPECT_EQ(serial.LastFault().Describe(), "the device went away (Input/output error)");
+    EXPECT_FALSE(serial.ReadByte(buffer, 1));
+    EXPECT_FALSE(serial.LastFault().Failed());
+
+    serial.ClosePort();
+    EXPECT_FALSE(serial.ReadByte(buffer, 1));
+    EXPECT_EQ(serial.LastFault().Problem(), LinkProblem::NotOpen);
+    EXPECT_FALSE(serial.WriteText("x"));
+    EXPECT_EQ(serial.LastFault().Describe(), "the port is not open");
+}
+
 TEST_F(SerialLinkTest, FailedTimeoutSettingClosesThePort) {
     port.failTimeouts = true;
     EXPECT_FALSE(serial.SetPortTimeouts(0, 10000));

@@ -56,7 +56,7 @@ TEST(TracingSerialPortTest, FailuresAndClosingAreNoted) {
     link.serial.ClosePort();
     ASSERT_EQ(link.lines.size(), 4u);
     EXPECT_EQ(link.lines[1], "50.000 > ATZ");
-    EXPECT_EQ(link.lines[2], "50.000 * write failed");
+    EXPECT_EQ(link.lines[2], "50.000 * write failed: the device went away (Input/output error)");
     EXPECT_EQ(link.lines[3], "50.000 * close");
 }
 

@@ -39,6 +39,7 @@ public:
     bool Write(const std::string& bytes) override;
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
+    LinkFault LastFault() const override { return open_ ? LinkFault() : LinkFault(LinkProblem::NotOpen); }
 
 private:
     std::deque<std::string> answers_;
