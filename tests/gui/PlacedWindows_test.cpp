@@ -105,8 +105,7 @@ void SaveDesktopIfAsked(const QString& name) {
     const QString folder = qEnvironmentVariable("TORVA_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name), "PNG"))
-        << name.toStdString();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name), "PNG")) << name.toStdString();
 }
 
 // The window where the outer rectangle measured now centres it; false

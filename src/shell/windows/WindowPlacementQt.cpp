@@ -81,8 +81,6 @@ void MoveOuterCornerTo(QWidget* window, QPoint corner) {
         window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
         return;
     }
-    // No frame yet (X11, before the window manager has framed the window):
-    // the window manager is asked to put the frame's corner there.
     window->setGeometry(QRect(corner, window->size()));
     if (QWindow* native = window->windowHandle()) native->setFramePosition(corner);
 }
