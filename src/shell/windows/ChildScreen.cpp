@@ -10,7 +10,6 @@
 #include "shell/windows/Fonts.h"
 #include "shell/windows/HelpViewer.h"
 #include "shell/windows/Twips.h"
-#include "shell/windows/WindowPlacementQt.h"
 
 namespace torva {
 
@@ -71,7 +70,7 @@ QPushButton* ChildScreen::AddRightEdgeButton(const char* name, const QString& ca
 }
 
 void ChildScreen::OpenOverParent() {
-    if (parentWindow_) move(OuterCorner(parentWindow_));
+    if (parentWindow_) move(parentWindow_->pos());
     show();
     raise();
     activateWindow();
@@ -111,7 +110,7 @@ void ChildScreen::closeEvent(QCloseEvent* event) {
         return;
     }
     if (parentWindow_) {
-        MoveOuterCornerTo(parentWindow_, OuterCorner(this));
+        parentWindow_->move(pos());
         parentWindow_->show();
         parentWindow_->raise();
         parentWindow_->activateWindow();
