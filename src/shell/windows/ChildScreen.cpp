@@ -10,6 +10,7 @@
 #include "shell/windows/Fonts.h"
 #include "shell/windows/HelpViewer.h"
 #include "shell/windows/Twips.h"
+#include "shell/windows/WindowPlacementQt.h"
 
 namespace torva {
 
@@ -70,7 +71,7 @@ QPushButton* ChildScreen::AddRightEdgeButton(const char* name, const QString& ca
 }
 
 void ChildScreen::OpenOverParent() {
-    if (parentWindow_) move(parentWindow_->pos());
+    if (parentWindow_) MoveOuterCornerTo(this, OuterCorner(parentWindow_));
     show();
     raise();
     activateWindow();
@@ -110,7 +111,7 @@ void ChildScreen::closeEvent(QCloseEvent* event) {
         return;
     }
     if (parentWindow_) {
-        parentWindow_->move(pos());
+        MoveOuterCornerTo(parentWindow_, OuterCorner(this));
         parentWindow_->show();
         parentWindow_->raise();
         parentWindow_->activateWindow();
