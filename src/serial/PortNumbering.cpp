@@ -53,6 +53,12 @@ bool LeadsTo(const ComEntry& entry, const SystemSerialPort& port) {
 
 }  // namespace
 
+int ComNumberOf(const std::string& name) {
+    if (name.size() < 4 || name.size() > 8 || name.compare(0, 3, "COM") != 0) return 0;
+    if (name.find_first_not_of("0123456789", 3) != std::string::npos || name[3] == '0') return 0;
+    return std::stoi(name.substr(3));
+}
+
 std::vector<NumberedPort> NumberPorts(std::vector<SystemSerialPort> ports, const std::vector<ComEntry>& entries) {
     std::vector<NumberedPort> numbered;
     std::set<int> taken;

@@ -8,13 +8,6 @@ namespace torva {
 
 namespace {
 
-// "COM12" -> 12; 0 for any other name (COM0 is no number to hand out).
-int ComNumberOf(const std::string& name) {
-    if (name.size() < 4 || name.size() > 8 || name.compare(0, 3, "COM") != 0) return 0;
-    if (name.find_first_not_of("0123456789", 3) != std::string::npos || name[3] == '0') return 0;
-    return std::stoi(name.substr(3));
-}
-
 // The entries COM<n> of the current directory and where each leads.
 std::vector<ComEntry> ComEntriesHere() {
     namespace fs = std::filesystem;

@@ -97,5 +97,20 @@ TEST(PortNumbering, AnEntryCarriesTheDetailsOfThePortItLeadsTo) {
     EXPECT_FALSE(numbered[2].port) << "an entry that is no link leads to no listed port";
 }
 
+// A name the system or the working folder offers is a COM port only as
+// COM<n>; a driver may register any name, and a long number must not break
+// the listing.
+TEST(PortNumbering, OnlyComAndANumberNameAPort) {
+    const struct {
+        const char* name;
+        int number;
+    } cases[] = {
+        {"COM1", 1},   {"COM12", 12}, {"COM99999", 99999}, {"COM0", 0},    {"COM012", 0},
+        {"COM", 0},    {"com3", 0},   {"COM3a", 0},        {"CNCA0", 0},   {"COM-1", 0},
+        {"COM999999", 0}, {"COM99999999999999999999", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ComNumberOf(c.name), c.number) << c.name;
+}
+
 }  // namespace
 }  // namespace torva
