@@ -152,7 +152,6 @@ struct CliRun {
     double floorSeconds = 0;
     double spawnedAt = 0;   // monotonic seconds
     double cpuSeconds = 0;  // the child's, user and system
-    double realMinusMonotonic = 0;
     testing::TemporaryDirectory files;
     std::string WireLog() const { return files.Path() + "/wire.log"; }
 };
@@ -195,8 +194,8 @@ double HandshakeSilenceSeconds() {
         if (line.find(" < ") != std::string::npos) lastAnswer = std::stod(line);
     }
     if (lastAnswer < 0) return kHandshakeByteTimeoutSeconds;
-    const double wallClock = lastAnswer + Cli().realMinusMonotonic;
-    const double fraction = wallClock - std::floor(wallClock);
+    // The wire log and torvactl both read the monotonic clock.
+    const double fraction = lastAnswer - std::floor(lastAnswer);
     return kHandshakeByteTimeoutSeconds + (fraction < 0.5 ? 0.0 : 1.0) - fraction;
 }
 
@@ -205,10 +204,7 @@ bool RunTorvactlShow(const std::string& directory) {
     const std::string out = Cli().files.Path() + "/show.json";
     char* const argv[] = {const_cast<char*>(TORVACTL_PATH), const_cast<char*>("--json"), const_cast<char*>("show"),
                           nullptr};
-    timespec real{};
-    clock_gettime(CLOCK_REALTIME, &real);
     Cli().spawnedAt = MonotonicSeconds();
-    Cli().realMinusMonotonic = real.tv_sec + real.tv_nsec / 1e9 - Cli().spawnedAt;
     const pid_t pid = fork();
     if (pid == 0) {
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
