@@ -7,6 +7,7 @@
 #include "cli/PortRefusal.h"
 #include "cli/ReportedOutput.h"
 #include "cli/TraceFile.h"
+#include "common/EscapedBytes.h"
 #include "settings/ReadAllSettings.h"
 #include "shell/StartUp.h"
 
@@ -38,7 +39,7 @@ void AdapterConnection::Connect() {
     const PortChoice& port = options_.port;
     SerialLink& serial = session_.Serial();
     LinkState& link = session_.State();
-    if (tracer_) tracer_->Note("open " + port.name + " (" + port.devicePath + ")");
+    if (tracer_) tracer_->Note("open " + EscapeBytes(port.name) + " (" + EscapeBytes(port.devicePath) + ")");
     // Opened by path, so a device given directly and a COM name are one case.
     if (const PortOpening opening = device_.OpenPath(port.devicePath); !opening)
         throw CliFailure(kPortUnavailable,
