@@ -316,6 +316,14 @@ bool CheckStoredValue(const SettingDefinition& setting, const SettingValue& valu
             number && *number >= kSmallestStored && *number <= kLargestStored)
             return true;
     }
+    // A paired choice (carried by its own row and its companion's) reads as
+    // the adapter's number whenever the pair has no word, even a number some
+    // word stands for with another companion value.
+    if (setting.kind == SettingKind::Choice && setting.rows.size() > 1) {
+        if (const auto* number = std::get_if<long>(&value);
+            number && *number >= kSmallestStored && *number <= kLargestStored)
+            return true;
+    }
     if (setting.kind == SettingKind::Digits) {
         if (const auto* text = std::get_if<std::string>(&value); text && !AllDigits(*text)) {
             error = setting.name + ": " + Quoted(*text) + " holds a character other than the digits 0 to 9";

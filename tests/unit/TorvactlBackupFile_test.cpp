@@ -2,6 +2,7 @@
 // with one clear message, and the adapter's bytes always make valid JSON.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "cli/BackupFile.h"
@@ -87,6 +88,22 @@ TEST(TorvactlBackupFile, AdapterBytesAboveAsciiMakeValidJson) {
     const Json back = Json::parse(text);
     EXPECT_EQ(back.at("settings").at("tel1.own-address"), "03\u00B3\u00FF");
     EXPECT_EQ(back.at("settings").at("speed-dial.tel2.05.subaddress"), "\xC2\x80");
+}
+
+// A paired choice whose companion holds a value no word names is kept as
+// the adapter's own number, even one a word stands for with another
+// companion; the backup must read back all the same.
+TEST(TorvactlBackupFile, AnUnnamedPairReadsBackAsTheAdaptersNumber) {
+    DeviceSettings settings;
+    settings.RomVersion = 1.2f;
+    settings.ThroughputBod = 1;
+    settings.BacpOn = 2;
+    const LoadedBackup backup = ParseBackup(MakeBackup(settings).dump(2) + "\n", "backup.json");
+    const auto throughput = std::find_if(backup.values.begin(), backup.values.end(), [](const Assignment& a) {
+        return a.setting->name == "data.throughput-bod";
+    });
+    ASSERT_NE(throughput, backup.values.end());
+    EXPECT_EQ(throughput->value, SettingValue(1L));
 }
 
 }  // namespace
