@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "serial/SystemSerialPort.h"
+#include "serial/Win32MappedPorts.h"
 
 namespace torva {
 
@@ -31,14 +32,10 @@ std::wstring WideText(const wchar_t* data, DWORD bytes) {
     return text;
 }
 
-// Every COM port the system has mapped: the SERIALCOMM list, the device
-// object (\Device\Serial0) by port name. Wine keeps it too.
-std::vector<SystemSerialPort> MappedPorts() {
+}  // namespace
+
+std::vector<SystemSerialPort> MappedPortsIn(HKEY key, RegistryValueEnumerator enumerate) {
     std::vector<SystemSerialPort> ports;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_QUERY_VALUE, &key) !=
-        ERROR_SUCCESS)
-        return ports;
     for (DWORD index = 0;; ++index) {
         wchar_t name[256];
         wchar_t data[256];
@@ -46,14 +43,31 @@ std::vector<SystemSerialPort> MappedPorts() {
         DWORD dataBytes = sizeof data;
         DWORD type = 0;
         const LONG result =
-            RegEnumValueW(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataBytes);
-        if (result == ERROR_NO_MORE_ITEMS) break;
-        if (result != ERROR_SUCCESS || type != REG_SZ) continue;
+            enumerate(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataBytes);
+        // A value too long for a port's name is skipped; any other error
+        // (the key deleted while it is read, no more values) ends the list,
+        // as asking again would meet it again.
+        if (result == ERROR_MORE_DATA) continue;
+        if (result != ERROR_SUCCESS) break;
+        if (type != REG_SZ) continue;
         SystemSerialPort port;
         port.device = Utf8(WideText(data, dataBytes));
         port.description = Utf8(std::wstring(name, nameLength));
         if (!port.device.empty()) ports.push_back(std::move(port));
     }
+    return ports;
+}
+
+namespace {
+
+// Every COM port the system has mapped: the SERIALCOMM list, the device
+// object (\Device\Serial0) by port name. Wine keeps it too.
+std::vector<SystemSerialPort> MappedPorts() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_QUERY_VALUE, &key) !=
+        ERROR_SUCCESS)
+        return {};
+    std::vector<SystemSerialPort> ports = MappedPortsIn(key, RegEnumValueW);
     RegCloseKey(key);
     return ports;
 }

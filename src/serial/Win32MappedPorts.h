@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "serial/SystemSerialPort.h"
+
+namespace torva {
+
+// RegEnumValueW, or a stand-in for it in the tests.
+using RegistryValueEnumerator = decltype(&RegEnumValueW);
+
+// The ports named by the values of the open SERIALCOMM key, read value by
+// value with `enumerate` until the key has no more or fails to give one.
+std::vector<SystemSerialPort> MappedPortsIn(HKEY key, RegistryValueEnumerator enumerate);
+
+}  // namespace torva
