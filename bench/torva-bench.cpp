@@ -79,6 +79,7 @@ public:
     }
     void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
     LinkFault LastFault() const override { return inner_.LastFault(); }
+    std::optional<ModemLines> ReadModemLines() override { return inner_.ReadModemLines(); }
 
     long sent = 0;
     long received = 0;

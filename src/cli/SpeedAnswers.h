@@ -34,6 +34,7 @@ public:
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
     LinkFault LastFault() const override { return inner_.LastFault(); }
+    std::optional<ModemLines> ReadModemLines() override { return inner_.ReadModemLines(); }
 
 private:
     SerialPort& inner_;

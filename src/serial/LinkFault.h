@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "serial/ModemLines.h"
 
 namespace torva {
 
@@ -25,15 +28,25 @@ public:
     bool Failed() const { return problem_ != LinkProblem::None; }
     // The system's own error text, when it gave one.
     const std::string& Detail() const { return detail_; }
+    // The modem lines read just after a write failed; nothing where they
+    // were not or could not be read.
+    const std::optional<ModemLines>& Lines() const { return lines_; }
+    LinkFault WithLines(std::optional<ModemLines> lines) const {
+        LinkFault fault = *this;
+        fault.lines_ = lines;
+        return fault;
+    }
 
-    // For a message: "the device went away (Input/output error)".
+    // For a message: "the device went away (Input/output error)"; a write
+    // held back says what the lines tell of it: "the write timed out; CTS
+    // is off: the adapter is not ready to receive (...)".
     std::string Describe() const {
         const std::string words = detail_.empty() ? std::string() : " (" + detail_ + ")";
         switch (problem_) {
             case LinkProblem::None: return {};
             case LinkProblem::NotOpen: return "the port is not open";
             case LinkProblem::DeviceGone: return "the device went away" + words;
-            case LinkProblem::WriteTimedOut: return "the write timed out" + words;
+            case LinkProblem::WriteTimedOut: return "the write timed out" + words + "; " + HeldBackReason(lines_);
             case LinkProblem::Other: return detail_.empty() ? "the system reported an error" : detail_;
         }
         return {};
@@ -42,6 +55,7 @@ public:
 private:
     LinkProblem problem_ = LinkProblem::None;
     std::string detail_;
+    std::optional<ModemLines> lines_;
 };
 
 }  // namespace torva

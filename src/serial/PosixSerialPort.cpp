@@ -302,6 +302,12 @@ void PosixSerialPort::WaitForInput(double seconds) {
     PollOnce(fd_, POLLIN, timeoutMs, revents);
 }
 
+std::optional<ModemLines> PosixSerialPort::ReadModemLines() {
+    int bits = 0;
+    if (fd_ < 0 || ioctl(fd_, TIOCMGET, &bits) != 0) return std::nullopt;
+    return ModemLines{(bits & TIOCM_CTS) != 0, (bits & TIOCM_DSR) != 0, (bits & TIOCM_CAR) != 0};
+}
+
 std::unique_ptr<SerialPort> MakePlatformSerialPort() { return std::make_unique<PosixSerialPort>(); }
 
 }  // namespace torva

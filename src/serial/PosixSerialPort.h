@@ -45,6 +45,9 @@ public:
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
     LinkFault LastFault() const override { return lastFault_; }
+    // TIOCMGET; nothing where the driver has no modem lines (ENOTTY on a
+    // pseudo-terminal).
+    std::optional<ModemLines> ReadModemLines() override;
 
     // The path the open port came from; empty when closed.
     const std::string& DevicePath() const { return path_; }

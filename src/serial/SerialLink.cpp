@@ -44,7 +44,7 @@ bool SerialLink::ClearPortErrors() { return port_.IsOpen() && port_.ClearErrors(
 
 bool SerialLink::WriteToPort(const std::string& bytes) {
     if (!port_.IsOpen()) return Failed(LinkFault(LinkProblem::NotOpen));
-    return port_.Write(bytes) || Failed(port_.LastFault());
+    return port_.Write(bytes) || Failed(port_.WriteFault());
 }
 
 bool SerialLink::WriteText(const std::string& text) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "serial/LinkFault.h"
+#include "serial/ModemLines.h"
 #include "serial/PortOpening.h"
 
 namespace torva {
@@ -43,6 +45,13 @@ public:
     virtual void WaitForInput(double seconds) = 0;
     // Why the last Write or TryReadByte that failed, failed.
     virtual LinkFault LastFault() const = 0;
+    // CTS, DSR and DCD as the device reports them now; nothing where they
+    // cannot be read (a pseudo-terminal has no modem lines, a closed port).
+    virtual std::optional<ModemLines> ReadModemLines() = 0;
+
+    // LastFault of a Write that failed, with the lines as they are just
+    // after it: what a user needs to know why the line held it back.
+    LinkFault WriteFault() { return LastFault().WithLines(ReadModemLines()); }
 };
 
 }  // namespace torva

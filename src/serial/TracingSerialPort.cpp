@@ -73,7 +73,7 @@ bool TracingSerialPort::Write(const std::string& bytes) {
     // still have put some of its bytes on the line.
     Append('>', bytes);
     const bool written = inner_.Write(bytes);
-    if (!written) Note("write failed: " + inner_.LastFault().Describe());
+    if (!written) Note("write failed: " + WriteFault().Describe());
     return written;
 }
 

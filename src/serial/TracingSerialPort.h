@@ -48,6 +48,7 @@ public:
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
     LinkFault LastFault() const override { return inner_.LastFault(); }
+    std::optional<ModemLines> ReadModemLines() override { return inner_.ReadModemLines(); }
 
     // A note line ("*") of the caller's own, for what the port cannot see
     // (the device a port was opened from by path, for example).

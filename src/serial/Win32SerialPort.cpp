@@ -227,6 +227,12 @@ void Win32SerialPort::WaitForInput(double seconds) {
     pendingNext_ = 0;
 }
 
+std::optional<ModemLines> Win32SerialPort::ReadModemLines() {
+    DWORD status = 0;
+    if (handle_ == nullptr || !GetCommModemStatus(AsHandle(handle_), &status)) return std::nullopt;
+    return ModemLines{(status & MS_CTS_ON) != 0, (status & MS_DSR_ON) != 0, (status & MS_RLSD_ON) != 0};
+}
+
 std::unique_ptr<SerialPort> MakePlatformSerialPort() { return std::make_unique<Win32SerialPort>(); }
 
 }  // namespace torva

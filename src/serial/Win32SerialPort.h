@@ -39,6 +39,8 @@ public:
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
     LinkFault LastFault() const override { return lastFault_; }
+    // GetCommModemStatus; nothing where the driver cannot tell.
+    std::optional<ModemLines> ReadModemLines() override;
 
     // The name the open port came from; empty when closed.
     const std::string& DevicePath() const { return path_; }

@@ -249,6 +249,12 @@ TEST_F(PosixSerialPortTest, NegativeWriteTimeoutsAreRefused) {
     EXPECT_TRUE(port.Write("AT\r")) << "the largest time-outs in use must not overflow the deadline";
 }
 
+TEST_F(PosixSerialPortTest, APseudoTerminalHasNoModemLinesToRead) {
+    // Reading them fails there; a made-up "all off" would send the user
+    // after a cable fault that does not exist.
+    EXPECT_EQ(port.ReadModemLines(), std::nullopt);
+}
+
 TEST(PosixSerialPortClosed, EveryOperationFailsQuietly) {
     PosixSerialPort port;
     char byte = '?';
@@ -259,6 +265,7 @@ TEST(PosixSerialPortClosed, EveryOperationFailsQuietly) {
     EXPECT_FALSE(port.ClearErrors());
     EXPECT_FALSE(port.Write("AT\r"));
     EXPECT_EQ(port.TryReadByte(byte), ReadAttempt::Failed);
+    EXPECT_EQ(port.ReadModemLines(), std::nullopt);
     port.PurgeInput();
     port.WaitForInput(0.5);
     port.Close();

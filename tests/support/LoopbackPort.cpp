@@ -6,6 +6,10 @@
 
 namespace torva::testing {
 
+namespace {
+constexpr double kHeldForGoodSeconds = 1e9;
+}  // namespace
+
 PortOpening LoopbackPort::Open(int portNumber) {
     openedPorts.push_back(portNumber);
     open_ = presentPorts.count(portNumber) > 0;
@@ -38,7 +42,8 @@ bool LoopbackPort::Write(const std::string& bytes) {
     if (failWriteAfterBytes >= 0 && bytesWritten_ + static_cast<long>(bytes.size()) > failWriteAfterBytes)
         return WriteFailed(LinkFault(LinkProblem::DeviceGone, "Input/output error"));
     DeliverDue();
-    const double held = std::exchange(holdLineSeconds, 0.0);
+    // CTS off holds the line for good; the write time-outs end the write.
+    const double held = lines.cts ? std::exchange(holdLineSeconds, 0.0) : kHeldForGoodSeconds;
     const bool bounded = writeMultiplierMs != 0 || writeConstantMs != 0;
     const double budget = (static_cast<double>(writeMultiplierMs) * bytes.size() + writeConstantMs) / 1000.0;
     std::string leaving = bytes;

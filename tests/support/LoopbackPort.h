@@ -38,6 +38,9 @@ public:
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
     LinkFault LastFault() const override { return lastFault_; }
+    std::optional<ModemLines> ReadModemLines() override {
+        return open_ && linesReadable ? std::optional(lines) : std::nullopt;
+    }
 
     // Bytes that arrive by themselves after the given seconds of clock time
     // (schedule in time order).
@@ -51,6 +54,9 @@ public:
     int failTimeoutsWithConstantMs = -1;  // only a setting with this constant fails
     int failWriteAfterBytes = -1;         // bytes that go out before writes fail, as if unplugged; -1: never
     double holdLineSeconds = 0;           // the adapter holds the next write back this long (CTS off)
+    // The lines the adapter drives; with CTS off every write is held back.
+    ModemLines lines{true, true, true};
+    bool linesReadable = true;  // false: the port cannot read them, as on a pseudo-terminal
 
     // What the port saw.
     int openedPort = 0;

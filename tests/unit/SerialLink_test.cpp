@@ -121,6 +121,31 @@ TEST_F(SerialLinkTest, AFailureKeepsThePortsReasonATimeOutHasNone) {
     EXPECT_EQ(serial.LastFault().Describe(), "the port is not open");
 }
 
+// A write the line held back names the modem lines as they were then;
+// where they cannot be read, what a held-back write most likely means.
+TEST_F(SerialLinkTest, AHeldBackWriteSaysWhatTheLinesTellOfIt) {
+    const std::string ctsOff =
+        "CTS is off: the adapter is not ready to receive (is it switched on, and does the cable carry RTS/CTS?)";
+    const struct {
+        ModemLines lines;
+        bool readable;
+        std::string described;
+    } cases[] = {
+        {ModemLines{false, true, false}, true, "the write timed out; " + ctsOff + "; DSR is on, DCD is off"},
+        {ModemLines{true, true, true}, true, "the write timed out; CTS is on, DSR is on, DCD is on"},
+        {ModemLines{false, false, false}, false,
+         "the write timed out; with RTS/CTS flow control that most likely means " + ctsOff},
+    };
+    ASSERT_TRUE(serial.SetPortTimeouts(0, 1500));
+    for (const auto& c : cases) {
+        port.lines = c.lines;
+        port.linesReadable = c.readable;
+        port.holdLineSeconds = 5;
+        EXPECT_FALSE(serial.WriteBytewise("AT\r"));
+        EXPECT_EQ(serial.LastFault().Describe(), c.described);
+    }
+}
+
 TEST_F(SerialLinkTest, FailedTimeoutSettingClosesThePort) {
     port.failTimeouts = true;
     EXPECT_FALSE(serial.SetPortTimeouts(0, 10000));

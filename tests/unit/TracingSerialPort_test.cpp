@@ -60,5 +60,18 @@ TEST(TracingSerialPortTest, FailuresAndClosingAreNoted) {
     EXPECT_EQ(link.lines[3], "50.000 * close");
 }
 
+TEST(TracingSerialPortTest, AHeldBackWriteIsNotedWithTheModemLines) {
+    TracedLink link;
+    ASSERT_TRUE(link.serial.OpenPort(1));
+    ASSERT_TRUE(link.serial.SetPortTimeouts(0, 1500));
+    link.port.lines = ModemLines{false, false, false};
+    EXPECT_FALSE(link.serial.WriteBytewise("ATZ\r"));
+    link.traced.Flush();
+    ASSERT_EQ(link.lines.size(), 3u);
+    EXPECT_EQ(link.lines[2],
+              "1550.000 * write failed: the write timed out; CTS is off: the adapter is not ready to receive (is "
+              "it switched on, and does the cable carry RTS/CTS?); DSR is off, DCD is off");
+}
+
 }  // namespace
 }  // namespace torva::testing

@@ -102,5 +102,16 @@ TEST_F(Win32SerialPortTest, ANoneOrTinyDeadlineReturnsAtOnce) {
     EXPECT_LT(SecondsSince(start), 1.0);
 }
 
+TEST_F(Win32SerialPortTest, APseudoTerminalBehindTheComPortHasNoModemLinesToRead) {
+    // wine asks the pseudo-terminal, which has none: nothing is read, and
+    // nothing made up.
+    EXPECT_EQ(port_.ReadModemLines(), std::nullopt);
+}
+
+TEST(Win32SerialPortClosed, ReadsNoModemLines) {
+    Win32SerialPort port;
+    EXPECT_EQ(port.ReadModemLines(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace torva

@@ -40,6 +40,7 @@ public:
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
     LinkFault LastFault() const override { return open_ ? LinkFault() : LinkFault(LinkProblem::NotOpen); }
+    std::optional<ModemLines> ReadModemLines() override { return std::nullopt; }
 
 private:
     std::deque<std::string> answers_;
