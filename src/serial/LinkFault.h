@@ -14,6 +14,7 @@ enum class LinkProblem {
     NotOpen,        // no port was open
     DeviceGone,     // the device went away: unplugged, hung up, an I/O error
     WriteTimedOut,  // the line held the bytes back past the write time-outs
+    Stopped,        // the user stopped a write that waited for the line
     Other,          // anything else; the system's words in Detail()
 };
 
@@ -47,6 +48,7 @@ public:
             case LinkProblem::NotOpen: return "the port is not open";
             case LinkProblem::DeviceGone: return "the device went away" + words;
             case LinkProblem::WriteTimedOut: return "the write timed out" + words + "; " + HeldBackReason(lines_);
+            case LinkProblem::Stopped: return "the write was stopped while it waited for the line";
             case LinkProblem::Other: return detail_.empty() ? "the system reported an error" : detail_;
         }
         return {};

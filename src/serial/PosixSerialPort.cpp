@@ -208,7 +208,8 @@ bool PosixSerialPort::Write(const std::string& bytes) {
     const bool bounded = writeMsPerByte_ != 0 || writeConstantMs_ != 0;
     const std::int64_t budgetMs =
         static_cast<std::int64_t>(writeMsPerByte_) * static_cast<std::int64_t>(bytes.size()) + writeConstantMs_;
-    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(budgetMs);
+    const auto started = SteadyClock::now();
+    const auto deadline = started + std::chrono::milliseconds(budgetMs);
 
     std::size_t sent = 0;
     while (sent < bytes.size()) {
@@ -220,6 +221,7 @@ bool PosixSerialPort::Write(const std::string& bytes) {
         if (written < 0 && errno == EINTR) continue;
         if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return WriteFailed(FaultOf(errno));
 
+        if (!KeepWaiting(started)) return AbandonWrite();
         int waitMs = -1;
         if (bounded) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
@@ -231,14 +233,24 @@ bool PosixSerialPort::Write(const std::string& bytes) {
             }
             waitMs = static_cast<int>(std::min<std::int64_t>(left, INT_MAX));
         }
+        if (writeWait_ && (waitMs < 0 || waitMs > kWriteWaitSliceMs)) waitMs = kWriteWaitSliceMs;
         short revents = 0;
         if (PollOnce(fd_, POLLOUT, waitMs, revents) < 0 && errno != EINTR) return WriteFailed(FaultOf(errno));
         if (revents & (POLLHUP | POLLERR | POLLNVAL)) return WriteFailed(LinkFault(LinkProblem::DeviceGone, "hung up"));
     }
-    return WaitUntilSent(bounded ? &deadline : nullptr);
+    return WaitUntilSent(bounded ? &deadline : nullptr, started);
 }
 
-bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline) {
+bool PosixSerialPort::KeepWaiting(SteadyClock::time_point since) const {
+    return !writeWait_ || writeWait_(std::chrono::duration<double>(SteadyClock::now() - since).count());
+}
+
+bool PosixSerialPort::AbandonWrite() {
+    tcflush(fd_, TCOFLUSH);
+    return WriteFailed(LinkFault(LinkProblem::Stopped));
+}
+
+bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline, SteadyClock::time_point started) {
     // A write is complete when its bytes have left, not when the kernel has
     // queued them: the caller's pauses and checks must describe the line.
     for (;;) {
@@ -249,6 +261,7 @@ bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline) {
             return deadline != nullptr || tcdrain(fd_) == 0 || WriteFailed(FaultOf(errno));
         }
         if (queued <= 0) return true;
+        if (!KeepWaiting(started)) return AbandonWrite();
         std::int64_t waitMs = kDrainStepMs;
         if (bitsPerSecond_ > 0)
             waitMs = std::clamp<std::int64_t>(std::int64_t{queued} * 10 * 1000 / bitsPerSecond_, 1, kDrainStepMs);

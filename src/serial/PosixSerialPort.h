@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,14 @@ public:
     // the write time-outs is discarded and the write fails. A
     // pseudo-terminal reports an empty queue at once.
     bool Write(const std::string& bytes) override;
+    // Asked again and again, at least every kWriteWaitSliceMs, while a write
+    // waits for the line (the adapter holds CTS off, or the queue drains),
+    // with the seconds it has waited; false abandons the write: its unsent
+    // bytes are dropped and it fails as stopped. Empty: writes just wait.
+    using WriteWaitHook = std::function<bool(double waitedSeconds)>;
+    void SetWriteWaitHook(WriteWaitHook hook) { writeWait_ = std::move(hook); }
+    static constexpr int kWriteWaitSliceMs = 200;
+
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
     LinkFault LastFault() const override { return lastFault_; }
@@ -56,7 +65,10 @@ private:
     bool ApplyLineSettings(const int* bitsPerSecond);
     // Waits until the output queue is empty; past the deadline (none: no
     // limit) the queued output is discarded and the write fails.
-    bool WaitUntilSent(const std::chrono::steady_clock::time_point* deadline);
+    bool WaitUntilSent(const std::chrono::steady_clock::time_point* deadline,
+                       std::chrono::steady_clock::time_point started);
+    // Drops what the write did not send and fails it as stopped.
+    bool AbandonWrite();
     // Keeps why a read or write failed; returns what the failed call returns.
     bool WriteFailed(LinkFault fault) {
         lastFault_ = std::move(fault);
@@ -83,6 +95,9 @@ private:
     int writeConstantMs_ = 0;
     int bitsPerSecond_ = 0;  // as last set; 0 until then
     LinkFault lastFault_;
+    WriteWaitHook writeWait_;
+    // Whether the write may go on waiting; false once the hook said stop.
+    bool KeepWaiting(std::chrono::steady_clock::time_point since) const;
 };
 
 }  // namespace torva

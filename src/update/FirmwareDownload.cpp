@@ -14,6 +14,11 @@ void Show(const std::function<void(const std::string&)>& hook, const std::string
     if (hook) hook(text);
 }
 
+template <typename Hook, typename... Arguments>
+void Tell(const Hook& hook, Arguments... arguments) {
+    if (hook) hook(arguments...);
+}
+
 // One download, in the order its steps run. A step that can end it returns
 // the outcome it ends with, or nothing when the download goes on.
 class DownloadSteps {
@@ -38,14 +43,17 @@ public:
             return DownloadOutcome::FileGone;
         }
         if (!file_.Open(path_)) RefuseTheFile();
+        Tell(view_.EnterPhase, DownloadPhase::Command);
         if (const auto end = PutTheAdapterIntoDownloadMode()) return *end;
         StartWait(link_, session_.GetClock());
+        Tell(view_.EnterPhase, DownloadPhase::Settle);
         const std::string image = ReadTheFile(*size);
-        LetTheAdapterSettle();
+        if (!LetTheAdapterSettle()) return DownloadOutcome::Stopped;
         if (!link_.UpdateResult) return DownloadOutcome::FileRefused;
         file_.Close();
         StartTheTransfer();
         if (const auto end = SendTheBlocks(image, *size)) return *end;
+        Tell(view_.EnterPhase, DownloadPhase::Acknowledgement);
         return AwaitTheAcknowledgement();
     }
 
@@ -96,15 +104,22 @@ private:
     }
 
     // Counted from the end of the answer to the download command, not from
-    // the end of the file read.
-    void LetTheAdapterSettle() {
+    // the end of the file read. False when the user stopped it.
+    bool LetTheAdapterSettle() {
         Clock& clock = session_.GetClock();
-        while (WaitElapsed(link_, clock) < download::kSettleSeconds) clock.SleepMilliseconds(download::kSettleStepMs);
+        while (WaitElapsed(link_, clock) < download::kSettleSeconds) {
+            if (StopRequested()) return false;
+            clock.SleepMilliseconds(download::kSettleStepMs);
+        }
+        return true;
     }
+
+    bool StopRequested() const { return view_.StopRequested && view_.StopRequested(); }
 
     void StartTheTransfer() {
         Show(view_.ShowPhase, "バージョンアップ実行中．．．");
         if (view_.ShowProgress) view_.ShowProgress(true);
+        Tell(view_.EnterPhase, DownloadPhase::Transfer);
         serial_.SetPortTimeouts(download::kWriteMsPerByte, download::kWriteConstantMs);
         serial_.PurgeInput();
         link_.DeviceMode = LinkState::UpdateIncomplete;
@@ -115,9 +130,12 @@ private:
             // Anything from the adapter in the middle of the transfer means
             // it gave up on it.
             if (serial_.ClearPortErrors()) return DownloadOutcome::AdapterSpoke;
+            if (StopRequested()) return DownloadOutcome::Stopped;
             Show(view_.ShowPercentage, DownloadPercentage(offset + 1, size));
-            if (!serial_.WriteText(image.substr(static_cast<std::size_t>(offset), download::kBlockBytes)))
-                return DownloadOutcome::BlockNotWritten;
+            Tell(view_.BlockStarting, offset, DownloadPercent(offset + 1, size));
+            const std::string block = image.substr(static_cast<std::size_t>(offset), download::kBlockBytes);
+            if (!serial_.WriteText(block)) return DownloadOutcome::BlockNotWritten;
+            Tell(view_.BlockSent, offset + block.size());
         }
         return std::nullopt;
     }
@@ -141,9 +159,12 @@ private:
 
 }  // namespace
 
+int DownloadPercent(std::uint64_t firstByte, std::uint64_t size) {
+    return static_cast<int>(std::floor(static_cast<double>(firstByte) / static_cast<double>(size) * 100.0));
+}
+
 std::string DownloadPercentage(std::uint64_t firstByte, std::uint64_t size) {
-    const double percent = std::floor(static_cast<double>(firstByte) / static_cast<double>(size) * 100.0);
-    return " " + std::to_string(static_cast<long long>(percent));
+    return " " + std::to_string(DownloadPercent(firstByte, size));
 }
 
 DownloadOutcome RunFirmwareDownload(Session& session, Messages& messages, UpdateFile& file, const std::string& path,

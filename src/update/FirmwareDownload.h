@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,11 +10,29 @@
 
 namespace torva {
 
-// What the progress window shows while the download runs.
+// The stages of a download, for a front end that names them.
+enum class DownloadPhase {
+    Command,          // the download command and its answer
+    Settle,           // the file read and the wait for the adapter to settle
+    Transfer,         // the blocks
+    Acknowledgement,  // the wait for the adapter's final result code
+};
+
+// What the progress window shows while the download runs; torvactl follows
+// it through the further hooks. Every hook may be left empty.
 struct DownloadView {
     std::function<void(const std::string& text)> ShowPhase;       // the phase line
     std::function<void(bool shown)> ShowProgress;                 // the percentage and its unit
     std::function<void(const std::string& text)> ShowPercentage;  // " 51"
+
+    std::function<void(DownloadPhase phase)> EnterPhase;
+    // Before each block: the bytes sent so far and the percentage shown.
+    std::function<void(std::uint64_t sent, int percent)> BlockStarting;
+    // After each block written: the bytes sent so far.
+    std::function<void(std::uint64_t sent)> BlockSent;
+    // Asked during the settle wait and before each block; true ends the
+    // download there (the window never asks: its user cannot stop it).
+    std::function<bool()> StopRequested;
 };
 
 namespace download {
@@ -27,9 +46,10 @@ constexpr int kWriteMsPerByte = 100000;
 constexpr int kWriteConstantMs = 2147483647;  // with the above: a write never times out
 }  // namespace download
 
-// The percentage shown before the block whose first byte is at position
-// firstByte (counted from 1): a blank and the whole part of
-// firstByte / size x 100.
+// The percentage before the block whose first byte is at position firstByte
+// (counted from 1): the whole part of firstByte / size x 100.
+int DownloadPercent(std::uint64_t firstByte, std::uint64_t size);
+// As the window shows it: a blank and DownloadPercent.
 std::string DownloadPercentage(std::uint64_t firstByte, std::uint64_t size);
 
 // How a download ended: one outcome for each way out of it.
@@ -43,6 +63,7 @@ enum class DownloadOutcome {
     AdapterSpoke,       // the adapter sent something in the middle of the transfer
     BlockNotWritten,    // a block could not be written
     NotAcknowledged,    // the final result code failed or never came
+    Stopped,            // the user stopped it (StopRequested) before a block or during the settle wait
 };
 
 // The whole firmware download into the adapter, from the download command to
