@@ -158,12 +158,14 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
                 error = flag + " must be ok, none or error";
                 return false;
             }
-        } else if (flag == "--download-size" || flag == "--download-stray" || flag == "--download-hold-after") {
+        } else if (flag == "--download-size" || flag == "--download-stray" || flag == "--download-hold-after" ||
+                   flag == "--download-hangup-after") {
             int n = 0;
             if (!number(n)) return false;
-            (flag == "--download-size"    ? a.downloadSize
-             : flag == "--download-stray" ? a.strayByteAfter
-                                          : options.holdAfter) = static_cast<std::size_t>(n);
+            (flag == "--download-size"           ? a.downloadSize
+             : flag == "--download-stray"        ? a.strayByteAfter
+             : flag == "--download-hangup-after" ? a.hangupAfterDataBytes
+                                                 : options.holdAfter) = static_cast<std::size_t>(n);
         } else if (flag == "--download-silence") {
             int ms = 0;
             if (!number(ms)) return false;
@@ -231,6 +233,7 @@ void PrintUsage(std::ostream& out) {
            "  --download-stray N send one stray byte once N data bytes have come\n"
            "  --download-hold-after N  stop reading once N data bytes have come ...\n"
            "  --download-hold MS ... for MS milliseconds (a held line; the utility's writes block)\n"
+           "  --download-hangup-after N  hang up the line once N data bytes have come, and exit\n"
            "  --download-version TEXT  answer of ATI3 after a complete transfer\n"
            "                     (default \"ROM Version V1.30\"; a partial one gives V0.00)\n"
            "  --save-image FILE  save each received image to FILE, and to FILE.times one line\n"

@@ -155,10 +155,18 @@ std::string AdapterModel::Receive(std::string_view bytes, int lineSpeed) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (s.transfer.Active()) {
-            const std::size_t taken = s.transfer.Take(bytes.substr(i), s.now, out);
+            // A hang-up due in the middle of these bytes takes only those before it.
+            std::string_view data = bytes.substr(i);
+            const std::size_t hangupAfter = s.options.hangupAfterDataBytes;
+            if (hangupAfter != 0) data = data.substr(0, hangupAfter - std::min(hangupAfter, s.transfer.Image().size()));
+            const std::size_t taken = s.transfer.Take(data, s.now, out);
             // The old firmware is gone with the first byte of the new one.
             if (taken > 0) s.adapter.version = "ROM Version V0.00";
             i += taken;
+            if (hangupAfter != 0 && s.transfer.Image().size() >= hangupAfter) {
+                s.hungUp = true;
+                break;
+            }
             out += s.EndOfTransfer();
             if (i >= bytes.size()) break;
         }

@@ -59,6 +59,7 @@ struct AdapterOptions {
     std::size_t downloadSize = 0;                         // bytes expected; 0: the transfer ends when the data stops
     double downloadSilenceSeconds = 2.0;                  // the data has stopped after this long without a byte
     std::size_t strayByteAfter = 0;                       // one stray byte once this many have come; 0: never
+    std::size_t hangupAfterDataBytes = 0;                 // hang up once this many have come; 0: never
     std::string downloadedVersion = "ROM Version V1.30";  // "ATI3" after a complete transfer
 };
 
@@ -98,7 +99,8 @@ public:
     };
     std::vector<ReceivedChunk> DownloadedChunks() const;
 
-    // After a --hangup-at fault the host closes the line.
+    // After a --hangup-at fault, or a hang-up in the middle of a transfer,
+    // the host closes the line.
     bool HungUp() const;
 
     // Every complete command line received (without its CR), in order,
