@@ -2,16 +2,27 @@
 
 #include <array>
 #include <cerrno>
+#include <iostream>
 
 #include "cli/CliFailure.h"
+#include "cli/ItemProgress.h"
+#include "cli/Terminal.h"
 #include "cli/PortRefusal.h"
 #include "cli/ReportedOutput.h"
 #include "cli/TraceFile.h"
 #include "common/EscapedBytes.h"
+#include "exchange/AnswerValue.h"
 #include "settings/ReadAllSettings.h"
 #include "shell/StartUp.h"
 
 namespace torva::cli {
+
+namespace {
+
+// What the handshake recognises as an incomplete update.
+constexpr const char* kIncompleteVersionText = "ROM Version V0.00";
+
+}  // namespace
 
 AdapterConnection::AdapterConnection(ConnectionOptions options)
     : options_(std::move(options)),
@@ -71,18 +82,55 @@ void AdapterConnection::Connect() {
 void AdapterConnection::RequireNormalMode() const {
     if (UpdateIncomplete())
         throw CliFailure(kUpdateIncomplete,
-                         "the adapter's firmware update is incomplete; only a firmware update can be run");
+                         "the adapter's firmware update is incomplete; only a firmware update can be run: "
+                         "torvactl update FILE");
 }
 
 void AdapterConnection::ConnectForCommands() {
     Connect();
     RequireNormalMode();
+    RaiseWriteTimeouts();
+}
+
+void AdapterConnection::RaiseWriteTimeouts() {
     if (!session_.Serial().SetPortTimeouts(0, kSettingsReadWriteConstantMs))
         throw CliFailure(kPortUnavailable, "cannot set the write time-outs of port " + options_.port.name);
 }
 
+void AdapterConnection::Reconnect() {
+    session_.Serial().ClosePort();
+    answers_.Forget();
+    Connect();
+}
+
+std::string AdapterConnection::Identify(const std::string& query) {
+    std::string answer;
+    if (!session_.Exchange().QueryCommand(query, answer))
+        throw CliFailure(kAdapterRefused, "the adapter did not answer " + query);
+    const auto value = ValueCut(answer, query + " = ");
+    if (!value) throw CliFailure(kAdapterRefused, "the adapter's answer to " + query + " is cut short");
+    return *value;
+}
+
+std::string AdapterConnection::VersionText() {
+    // With the update incomplete only the handshake is made, as the utility
+    // does then; it recognised exactly this text.
+    return UpdateIncomplete() ? kIncompleteVersionText : Identify("ATI3");
+}
+
+void AdapterConnection::WatchWrites(std::function<bool(double waitedSeconds)> hook) {
+#ifdef _WIN32
+    (void)hook;
+#else
+    device_.SetWriteWaitHook(std::move(hook));
+#endif
+}
+
 void AdapterConnection::ReadSettings() {
-    if (const auto failure = ReadAllSettingsOrFailure(session_.Exchange(), settings_))
+    ItemProgress progress("reading the settings", std::cerr, ErrorIsTerminal(), clock_);
+    if (const auto failure = ReadAllSettingsOrFailure(
+            session_.Exchange(), settings_,
+            [&progress](std::size_t done, std::size_t total) { progress.Done(done, total); }))
         throw CliFailure(kAdapterRefused,
                          "the settings read on " + options_.port.name + " failed: " + failure->Describe());
 }

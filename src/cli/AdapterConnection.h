@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,25 @@ public:
     // What every command but probe starts with: Connect, RequireNormalMode,
     // then the write time-outs the start-up sets once the adapter is found.
     void ConnectForCommands();
+    // The write time-outs the start-up sets once it has found an adapter
+    // that runs its normal firmware; throws kPortUnavailable.
+    void RaiseWriteTimeouts();
     // The full settings read of the start-up, after ConnectForCommands;
     // throws kAdapterRefused.
     void ReadSettings();
+    // Closes the port and finds the adapter again, as Connect does (after a
+    // firmware update it may answer at another speed or in another form).
+    void Reconnect();
+
+    // The answer to an identification query ("ATI3" gives "ROM Version
+    // V1.20"); throws kAdapterRefused.
+    std::string Identify(const std::string& query);
+    // The firmware's version text: asked with ATI3, or, with the update
+    // incomplete, the text the handshake recognised.
+    std::string VersionText();
+    // While a write waits for the line (see PosixSerialPort); not on Windows,
+    // where the wait happens inside the system's write.
+    void WatchWrites(std::function<bool(double waitedSeconds)> hook);
 
     const PortChoice& Port() const { return options_.port; }
     int Speed() const { return speed_; }

@@ -14,6 +14,7 @@ enum ExitStatus : int {
     kNoAdapter = 4,         // nothing answered on the port
     kUpdateIncomplete = 5,  // only a firmware update can be run
     kOutputFailed = 6,      // standard output or the trace could not be written
+    kInterrupted = 130,     // stopped by Ctrl-C, the shell's convention
 };
 
 // Ends the command with its exit status; the message (one line, English,

@@ -24,5 +24,8 @@ int RunCharges(const GlobalOptions& options, bool clear);
 int RunRecords(const GlobalOptions& options, bool clear);
 int RunReset(const GlobalOptions& options);
 int RunSave(const GlobalOptions& options);
+// The firmware file downloaded into the adapter as the utility does it; the
+// one command that goes on in the update-incomplete mode.
+int RunUpdate(const GlobalOptions& options, const std::string& file);
 
 }  // namespace torva::cli

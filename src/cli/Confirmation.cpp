@@ -1,15 +1,14 @@
 #include "cli/Confirmation.h"
 
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 
 #include "cli/CliFailure.h"
+#include "cli/Terminal.h"
 
 namespace torva::cli {
 
-bool CanAsk() { return isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1; }
+bool CanAsk() { return InputIsTerminal() && ErrorIsTerminal(); }
 
 void RequireConsent(bool assumeYes, const std::string& what) {
     if (!assumeYes && !CanAsk())

@@ -13,35 +13,16 @@
 
 namespace torva::cli {
 
-namespace {
-
-// The handshake recognised exactly this text when the update is incomplete.
-constexpr const char* kIncompleteVersionText = "ROM Version V0.00";
-
-std::string Identification(AdapterConnection& connection, const std::string& query) {
-    std::string answer;
-    if (!connection.Exchange().QueryCommand(query, answer))
-        throw CliFailure(kAdapterRefused, "the adapter did not answer " + query);
-    const auto value = ValueCut(answer, query + " = ");
-    if (!value) throw CliFailure(kAdapterRefused, "the adapter's answer to " + query + " is cut short");
-    return *value;
-}
-
-}  // namespace
-
 int RunProbe(const GlobalOptions& options) {
     AdapterConnection connection(ConnectionFrom(options));
     connection.Connect();
     const LinkState& link = connection.Link();
 
-    // With the update incomplete only the handshake is made, as the
-    // utility does then; its version text is known from the handshake.
-    std::string version = kIncompleteVersionText;
+    const std::string version = connection.VersionText();
     std::string product;
     float firmware = 0.0f;
     if (!connection.UpdateIncomplete()) {
-        version = Identification(connection, "ATI3");
-        product = Identification(connection, "ATI4");
+        product = connection.Identify("ATI4");
         firmware = VersionFromInfoText(version).value_or(0.0f);
     }
     // The handshake does not look at the result code of an adapter in that state.

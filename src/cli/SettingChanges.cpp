@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "cli/CliFailure.h"
+#include "cli/ItemProgress.h"
 #include "cli/PortReason.h"
 #include "cli/ReportedOutput.h"
+#include "cli/Terminal.h"
 #include "common/DigitText.h"
 #include "common/EscapedBytes.h"
 
@@ -114,7 +116,11 @@ void SendPlanKeeping(CommandExchange& exchange, const std::vector<PlannedCommand
                                       (outcomeUnknown ? "; outcome unknown: " + JoinNames(unknown) : std::string()) +
                                       "; not applied: " + JoinNames(notApplied));
     };
+    // Printed as they go, the commands show the progress themselves.
+    SystemClock clock;
+    ItemProgress progress("sending the settings", std::cerr, sent != nullptr && ErrorIsTerminal(), clock);
     for (std::size_t i = 0; i < plan.size(); ++i) {
+        progress.Done(i, plan.size());
         // What was sent must be reported: nothing more goes out once the
         // report can no longer be written.
         if (const auto failed = FailedOutput()) throw stopAt(i, false, kOutputFailed, *failed);

@@ -19,6 +19,8 @@ public:
     };
     static constexpr std::size_t kKeptBytes = 4096;
     const std::vector<Heard>& BySpeed() const { return heard_; }
+    // Starts a new probe: what earlier speeds brought is forgotten.
+    void Forget() { heard_.clear(); }
 
     PortOpening Open(int portNumber) override { return inner_.Open(portNumber); }
     void Close() override { inner_.Close(); }

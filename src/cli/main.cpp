@@ -18,13 +18,13 @@ namespace {
 constexpr const char* kDescription =
     "torvactl talks to the TORVA ISDN terminal adapter over its serial port: it finds the adapter, "
     "shows, sets, backs up and restores its settings, reads and clears its call charges and "
-    "communication records, resets it to its factory values and stores its settings.";
+    "communication records, resets it to its factory values, stores its settings and updates its firmware.";
 
 constexpr const char* kFooter =
     "Exit status: 0 done; 1 the adapter refused or did not answer a command; 2 wrong usage, a bad value "
     "or file (nothing sent); 3 the port cannot be opened or is in use; 4 no adapter found; 5 the "
-    "adapter's firmware update is incomplete (only a firmware update can be run); 6 the output or the trace "
-    "could not be written.";
+    "adapter's firmware update is incomplete (only a firmware update can be run: torvactl update FILE); 6 the output or the trace "
+    "could not be written; 130 stopped by Ctrl-C (update).";
 
 }  // namespace
 
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
                    "write every byte on the wire, both ways, with times in milliseconds, to FILE (- for "
                    "standard error)")
         ->type_name("FILE");
-    app.add_flag("-y,--yes", options.yes, "confirm erasing, resetting and restoring without asking");
+    app.add_flag("-y,--yes", options.yes,
+                 "confirm erasing, resetting, restoring and a firmware update without asking");
 
     int status = kDone;
     std::vector<std::string> names;
@@ -127,6 +128,20 @@ int main(int argc, char** argv) {
 
     auto* save = app.add_subcommand("save", "store the working settings in the adapter's non-volatile memory");
     save->callback([&] { status = RunSave(options); });
+
+    std::string firmwareFile;
+    auto* update = app.add_subcommand(
+        "update",
+        "download a firmware file into the adapter as the utility does (AT&#R4, 15 s, blocks of 512 bytes), "
+        "with progress on standard error; then find the adapter again and print its new version. The one "
+        "command that runs while the adapter's firmware update is incomplete (exit 5 elsewhere): the way out "
+        "of that mode. Ctrl-C stops it at the next block (exit 130); once a block has gone the adapter "
+        "stays in the update-incomplete mode until an update succeeds");
+    update->add_option("FILE", firmwareFile,
+                       "the firmware file: a regular, readable, non-empty file of at most 64 MiB, read once, "
+                       "whole, before anything is sent")
+        ->required();
+    update->callback([&] { status = RunUpdate(options, firmwareFile); });
 
     try {
         app.parse(argc, argv);

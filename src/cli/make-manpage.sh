@@ -20,6 +20,11 @@ commands=$("$torvactl" --help | awk '/^Subcommands:/ { listing = 1; next }
         "$torvactl" "$command" --help | sed -e '/^Exit status:/d' -e 's/\\/\\e/g' -e "s/^[.']/\\\\\&&/"
         echo ".fi"
     done
+    echo "[UPDATE-INCOMPLETE MODE]"
+    echo "An adapter whose last firmware update broke off answers with the version 0.00 and can do nothing"
+    echo "but a firmware update: every command but probe ends with exit status 5. Run"
+    echo ".B torvactl update FILE"
+    echo "with the firmware file to take it out of that mode; a failed or stopped update can be run again."
     echo "[FILES]"
     echo ".TP"
     echo ".B COMPORT.DAT"
@@ -40,5 +45,5 @@ commands=$("$torvactl" --help | awk '/^Subcommands:/ { listing = 1; next }
 } > "$include"
 
 help2man --no-info --version-string="torvactl" \
-    --name="show, set, back up and restore the TORVA adapter's settings" \
+    --name="show, set, back up and restore the TORVA adapter's settings; update its firmware" \
     --include="$include" --output="$out" "$torvactl"

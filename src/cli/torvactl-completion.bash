@@ -5,7 +5,7 @@ _torvactl() {
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
 
-    local commands="probe ports names show set backup restore diff charges records reset save"
+    local commands="probe ports names show set backup restore diff charges records reset save update"
     local global="--port --speed --json --trace --yes --help"
 
     case $prev in
@@ -47,7 +47,7 @@ _torvactl() {
             names=$("${COMP_WORDS[0]}" names 2>/dev/null | awk '/^[a-z]/ { print $1 "=" }')
             compopt -o nospace 2>/dev/null
             COMPREPLY=($(compgen -W "$names" -- "$cur")) ;;
-        backup)
+        backup | update)
             COMPREPLY=($(compgen -W "$global" -- "$cur") $(compgen -f -- "$cur")) ;;
         diff)
             COMPREPLY=($(compgen -W "--raw $global" -- "$cur") $(compgen -f -- "$cur")) ;;

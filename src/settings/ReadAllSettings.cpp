@@ -1,5 +1,6 @@
 #include "settings/ReadAllSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,7 +81,9 @@ std::optional<float> VersionFromInfoText(const std::string& versionText) {
     return static_cast<float>(version);
 }
 
-std::optional<ReadFailure> ReadAllSettingsOrFailure(CommandExchange& exchange, DeviceSettings& s) {
+std::optional<ReadFailure> ReadAllSettingsOrFailure(CommandExchange& exchange, DeviceSettings& s,
+                                                    const ReadProgress& stepDone) {
+    std::size_t done = 0;
     for (const ReadStep& step : ReadSteps()) {
         // Never queried below its firmware (the gated registers come last).
         if (!step.registers.front()->ExistsOn(s)) continue;
@@ -93,6 +96,12 @@ std::optional<ReadFailure> ReadAllSettingsOrFailure(CommandExchange& exchange, D
             const auto version = VersionFromInfoText(r->text(s));
             if (!version) return ReadFailure{step.query, ExchangeFailure::None, {}, true};
             s.RomVersion = *version;
+        }
+        if (stepDone) {
+            // The firmware, learned from the first answers, decides how many there are.
+            const auto total = std::count_if(ReadSteps().begin(), ReadSteps().end(),
+                                             [&](const ReadStep& r) { return r.registers.front()->ExistsOn(s); });
+            stepDone(++done, static_cast<std::size_t>(total));
         }
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,12 @@ struct ReadFailure {
 // query or unusable answer ends the read with false; fields not reached
 // keep what they held. 68 queries below firmware 1.2, 86 from 1.2 on.
 bool ReadAllSettings(CommandExchange& exchange, DeviceSettings& settings);
-// The same read; nothing on success, else the step that ended it.
-std::optional<ReadFailure> ReadAllSettingsOrFailure(CommandExchange& exchange, DeviceSettings& settings);
+// The same read; nothing on success, else the step that ended it. After
+// each query, stepDone is told the queries done and the queries the read
+// makes in all on this firmware.
+using ReadProgress = std::function<void(std::size_t done, std::size_t total)>;
+std::optional<ReadFailure> ReadAllSettingsOrFailure(CommandExchange& exchange, DeviceSettings& settings,
+                                                    const ReadProgress& stepDone = {});
 
 // The firmware version after the last "V" of the version text; nothing
 // when the text holds no "V".

@@ -24,7 +24,8 @@ std::string TakeFile(const std::string& path) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory, double limitSeconds) {
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory, double limitSeconds,
+                         const std::function<bool(const std::string& errorSoFar)>& interruptWhen) {
     ProcessResult result;
     // Files, not pipes: a program that writes much cannot stall on a full pipe.
     char outName[] = "/tmp/torva-out-XXXXXX";
@@ -51,7 +52,16 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     if (pid > 0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
         int status = 0;
+        bool interrupted = false;
+        auto nextLook = std::chrono::steady_clock::now();
         for (;;) {
+            if (interruptWhen && !interrupted && std::chrono::steady_clock::now() >= nextLook) {
+                nextLook += std::chrono::milliseconds(100);
+                if (interruptWhen(FileBytes(errName))) {
+                    kill(pid, SIGINT);
+                    interrupted = true;
+                }
+            }
             const pid_t done = waitpid(pid, &status, WNOHANG);
             if (done == pid) {
                 if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);

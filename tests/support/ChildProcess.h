@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@ struct ProcessResult {
 
 // Runs a program to its end in the given directory, standard input from
 // /dev/null, and takes what it wrote. A program still running after
-// limitSeconds is killed.
+// limitSeconds is killed. While it runs, interruptWhen is shown what it has
+// written to standard error so far, a few times a second; once it returns
+// true the program gets one SIGINT, as from Ctrl-C.
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
-                         double limitSeconds = 120.0);
+                         double limitSeconds = 120.0,
+                         const std::function<bool(const std::string& errorSoFar)>& interruptWhen = {});
 
 }  // namespace torva::testing
