@@ -1,6 +1,6 @@
 // torva-bench: how close the link comes to the protocol's own pacing.
 //
-//   torva-bench [measure=queries86|read_all|startup_9600|cli_show|download_1mib|all]
+//   torva-bench [measure=queries86|read_all|startup_9600|cli_show|download_1mib|update_1mib_cli|all]
 //
 // Each measure starts its own torva-emulator, opens it with the POSIX
 // backend, and times only the work it names. One line per measure on
@@ -11,7 +11,10 @@
 // Targets: ratio <= 1.05, cpu_share <= 0.02. Details go to stderr.
 // download_1mib adds peak_growth_kib, the growth of the peak resident memory
 // over its value just before the download (target: the file's size plus
-// 1 MiB at most), and its ratio target is 1.03.
+// 1 MiB at most), and its ratio target is 1.03. update_1mib_cli runs
+// torvactl update on the same file and adds peak_over_probe_kib, its peak
+// resident memory over that of a torvactl probe (target: the file's size
+// plus 1 MiB at most).
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -153,6 +156,8 @@ struct CliRun {
     double floorSeconds = 0;
     double spawnedAt = 0;   // monotonic seconds
     double cpuSeconds = 0;  // the child's, user and system
+    long peakKiB = 0;       // the child's peak resident memory
+    long probePeakKiB = 0;  // that of a torvactl probe, for update_1mib_cli
     testing::TemporaryDirectory files;
     std::string WireLog() const { return files.Path() + "/wire.log"; }
 };
@@ -183,34 +188,74 @@ bool MeasureCliFloor() {
     return true;
 }
 
-// The silence that ends the handshake is two seconds counted from the
-// whole second nearest the answer's last byte, so 1.5 to 2.5 seconds: what
-// the protocol asked of this run, from the time that byte reached the wire.
-double HandshakeSilenceSeconds() {
-    std::ifstream log(Cli().WireLog());
-    double lastAnswer = -1;
-    int commands = 0;
-    for (std::string line; std::getline(log, line);) {
-        if (line.find(" > ") != std::string::npos && ++commands == 2) break;
-        if (line.find(" < ") != std::string::npos) lastAnswer = std::stod(line);
-    }
+// The silence that ends a handshake is two seconds counted from the whole
+// second nearest the answer's last byte, so 1.5 to 2.5 seconds: what the
+// protocol asked of this run, from the time that byte reached the wire
+// (the wire log and torvactl both read the monotonic clock).
+double SilenceAfterAnswer(double lastAnswer) {
     if (lastAnswer < 0) return kHandshakeByteTimeoutSeconds;
-    // The wire log and torvactl both read the monotonic clock.
     const double fraction = lastAnswer - std::floor(lastAnswer);
     return kHandshakeByteTimeoutSeconds + (fraction < 0.5 ? 0.0 : 1.0) - fraction;
 }
 
-// Runs "torvactl --json show" in the emulator's directory to its end.
-bool RunTorvactlShow(const std::string& directory) {
-    const std::string out = Cli().files.Path() + "/show.json";
-    char* const argv[] = {const_cast<char*>(TORVACTL_PATH), const_cast<char*>("--json"), const_cast<char*>("show"),
-                          nullptr};
+// The times of the wire log's lines, "<" from the adapter and ">" to it.
+struct WireLine {
+    double at;
+    bool toAdapter;
+};
+std::vector<WireLine> WireLines() {
+    std::ifstream log(Cli().WireLog());
+    std::vector<WireLine> lines;
+    for (std::string line; std::getline(log, line);) {
+        const bool out = line.find(" > ") != std::string::npos;
+        if (out || line.find(" < ") != std::string::npos) lines.push_back({std::stod(line), out});
+    }
+    return lines;
+}
+
+// The first handshake's silence: after the last answer before the second command.
+double HandshakeSilenceSeconds() {
+    double lastAnswer = -1;
+    int commands = 0;
+    for (const WireLine& line : WireLines()) {
+        if (line.toAdapter && ++commands == 2) break;
+        if (!line.toAdapter) lastAnswer = line.at;
+    }
+    return SilenceAfterAnswer(lastAnswer);
+}
+
+// The last handshake's silence, where the last command follows the handshake
+// (update's query of the new version): after the last answer before it.
+double LastHandshakeSilenceSeconds() {
+    const std::vector<WireLine> lines = WireLines();
+    double lastAnswer = -1;
+    bool lastCommandSeen = false;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->toAdapter && !lastCommandSeen) {
+            lastCommandSeen = true;
+        } else if (!line->toAdapter && lastCommandSeen) {
+            lastAnswer = line->at;
+            break;
+        }
+    }
+    return SilenceAfterAnswer(lastAnswer);
+}
+
+// Runs torvactl with args in directory to its end, standard output into
+// outFile; its CPU time and peak resident memory are kept.
+bool RunTorvactl(const std::string& directory, const std::vector<std::string>& args, const std::string& outFile) {
+    std::vector<char*> argv{const_cast<char*>(TORVACTL_PATH)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     Cli().spawnedAt = MonotonicSeconds();
     const pid_t pid = fork();
     if (pid == 0) {
-        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (outFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 || chdir(directory.c_str()) != 0) _exit(127);
-        execv(argv[0], argv);
+        const int outFd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errFd = open((Cli().files.Path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (outFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 || errFd < 0 || dup2(errFd, STDERR_FILENO) < 0 ||
+            chdir(directory.c_str()) != 0)
+            _exit(127);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     if (pid < 0) return false;
@@ -219,8 +264,16 @@ bool RunTorvactlShow(const std::string& directory) {
     if (wait4(pid, &status, 0, &usage) != pid) return false;
     Cli().cpuSeconds =
         usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    Cli().peakKiB = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs "torvactl --json show" in the emulator's directory to its end.
+bool RunTorvactlShow(const std::string& directory) {
+    const std::string out = Cli().files.Path() + "/show.json";
+    if (!RunTorvactl(directory, {"--json", "show"}, out)) return false;
     std::ifstream shown(out);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && shown.get() == '{';
+    return shown.get() == '{';
 }
 
 // Milliseconds from starting torvactl to its first byte on the wire, less
@@ -262,6 +315,34 @@ std::string& FirmwarePath() {
     static testing::TemporaryDirectory folder;
     static std::string path = folder.Path() + "/TORVA.BIN";
     return path;
+}
+
+bool WriteFirmwareFile() {
+    std::string firmware(kFirmwareBytes, '\0');
+    for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>((i * 131 + 17) & 0xFF);
+    std::ofstream out(FirmwarePath(), std::ios::binary);
+    out << firmware;
+    return out.good();
+}
+
+// The settle wait and the pause before each of the 2048 blocks: a
+// pseudo-terminal spends no line time on the bytes.
+double DownloadFloorSeconds() {
+    return download::kSettleSeconds + kFirmwareBlocks * SerialLink::kWritePauseMs / 1000.0;
+}
+
+// The floor of a handshake and a version query, measured in process, and
+// the peak memory of a torvactl probe, before update_1mib_cli's timing.
+bool MeasureUpdateFloorAndProbePeak() {
+    EmulatorRun session({});
+    if (!session.emulator.Started() || !session.here.Entered()) return false;
+    if (!RunTorvactl(session.emulator.Directory(), {"probe"}, Cli().files.Path() + "/probe.txt")) return false;
+    Cli().probePeakKiB = Cli().peakKiB;
+    session.ResetCounters();
+    std::string version;
+    if (!session.Connect(kLineSpeed) || !session.exchange.QueryCommand("ATI3", version)) return false;
+    Cli().floorSeconds = session.PacingFloorSeconds();
+    return true;
 }
 
 // Peak resident memory of this process in KiB (VmHWM of /proc/self/status).
@@ -356,17 +437,28 @@ const std::vector<Measure>& Measures() {
                           baseline + PeakGrowthKiB());
              return session.state.UpdateResult && session.state.DeviceMode == LinkState::Normal;
          },
-         [](const EmulatorRun&) {
-             return download::kSettleSeconds + kFirmwareBlocks * SerialLink::kWritePauseMs / 1000.0;
-         },
-         [] {
-             std::string firmware(kFirmwareBytes, '\0');
-             for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>((i * 131 + 17) & 0xFF);
-             std::ofstream out(FirmwarePath(), std::ios::binary);
-             out << firmware;
-             return out.good();
-         },
+         [](const EmulatorRun&) { return DownloadFloorSeconds(); },
+         WriteFirmwareFile,
          [] { return "peak_growth_kib=" + std::to_string(PeakGrowthKiB()); }},
+        // torvactl update as a user runs it on the same 1 MiB, as a whole
+        // process: the probe, the download, the search for the adapter
+        // after it. The floor is the download's plus the handshake and the
+        // version query before and after, each handshake with its silence
+        // (as cli_show counts its one). Its peak memory is set against a
+        // torvactl probe's.
+        {"update_1mib_cli",
+         {"--download-size", std::to_string(kFirmwareBytes), "--log", Cli().WireLog()},
+         false,
+         [](EmulatorRun& session) {
+             return RunTorvactl(session.emulator.Directory(), {"--json", "-y", "update", FirmwarePath()},
+                                Cli().files.Path() + "/update.json");
+         },
+         [](const EmulatorRun&) {
+             return DownloadFloorSeconds() + 2 * Cli().floorSeconds + HandshakeSilenceSeconds() +
+                    LastHandshakeSilenceSeconds();
+         },
+         [] { return WriteFirmwareFile() && MeasureUpdateFloorAndProbePeak(); },
+         [] { return "peak_over_probe_kib=" + std::to_string(Cli().peakKiB - Cli().probePeakKiB); }},
     };
     return measures;
 }
@@ -403,11 +495,16 @@ bool RunMeasure(const Measure& measure) {
     }
 
     const double floor = measure.floor(session);
-    if (measure.name == "cli_show") {
-        std::printf("measure=cli_show ratio=%.4f cpu_share=%.4f startup_ms=%.1f\n", wall / floor,
-                    Cli().cpuSeconds / wall, CliStartupMs());
+    // A measure of torvactl as a process: its own CPU time stands for the process's.
+    if (measure.name == "cli_show" || measure.name == "update_1mib_cli") {
+        char startup[48];
+        std::snprintf(startup, sizeof startup, " startup_ms=%.1f", CliStartupMs());
+        const std::string details = measure.details ? " " + measure.details() : std::string(startup);
+        std::printf("measure=%.*s ratio=%.4f cpu_share=%.4f%s\n", static_cast<int>(measure.name.size()),
+                    measure.name.data(), wall / floor, Cli().cpuSeconds / wall, details.c_str());
         std::fflush(stdout);
-        std::fprintf(stderr, "  wall %.3f s, floor %.3f s, torvactl cpu %.4f s\n", wall, floor, Cli().cpuSeconds);
+        std::fprintf(stderr, "  wall %.3f s, floor %.3f s, torvactl cpu %.4f s, peak %ld KiB\n", wall, floor,
+                     Cli().cpuSeconds, Cli().peakKiB);
         return true;
     }
     const std::string details = measure.details ? " " + measure.details() : std::string();
