@@ -86,6 +86,11 @@ std::string ModeAfterFailure(const DownloadReport& report) {
     return mode + "; torvactl update can be run again";
 }
 
+std::string WhyBlockWaits(const std::optional<ModemLines>& lines) {
+    if (lines && !lines->cts) return std::string(kCtsIsOff);
+    return "the line holds the data back";
+}
+
 std::string DescribeFailedDownload(const DownloadReport& report) {
     std::string words = OutcomeWords(report.outcome);
     // The link's own fault, where the link failed (a broken line, an

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "cli/FirmwareImage.h"
 #include "cli/UpdateProgress.h"
 #include "serial/LinkFault.h"
+#include "serial/ModemLines.h"
 #include "session/Session.h"
 #include "update/FirmwareDownload.h"
 
@@ -35,6 +37,11 @@ std::string OutcomeWords(DownloadOutcome outcome);
 // acknowledgement, and what to do: "the adapter is now in the
 // update-incomplete mode ...; run torvactl update FILE again".
 std::string ModeAfterFailure(const DownloadReport& report);
+
+// Why a block waits for the line, as the progress shows it: "CTS is off"
+// where the modem lines say so; where they cannot be read (a
+// pseudo-terminal) or CTS is on, no guess at a cause.
+std::string WhyBlockWaits(const std::optional<ModemLines>& lines);
 
 // The whole message of a download that was not acknowledged.
 std::string DescribeFailedDownload(const DownloadReport& report);

@@ -28,12 +28,6 @@ ProgressForm ProgressFormFor(const GlobalOptions& options) {
     return ErrorIsTerminal() ? ProgressForm::TerminalLine : ProgressForm::PlainLines;
 }
 
-// Why a write waits, from the modem lines where the port can tell them.
-std::string WhyWriteWaits(AdapterConnection& connection) {
-    (void)connection;
-    return "the line holds the data back";
-}
-
 void PrintLine(const GlobalOptions& options, const std::string& name, const std::string& value) {
     if (!options.json) std::cout << name << " = " << value << '\n' << std::flush;
 }
@@ -77,7 +71,7 @@ int RunUpdate(const GlobalOptions& options, const std::string& file) {
     {
         const InterruptionGuard guard;
         connection.WatchWrites([&](double waited) {
-            if (waited >= kShownWaitSeconds) progress.Waiting(WhyWriteWaits(connection));
+            if (waited >= kShownWaitSeconds) progress.Waiting(WhyBlockWaits(connection.GetSession().Port().ReadModemLines()));
             return !InterruptRequested();
         });
         report = DownloadFirmware(connection.GetSession(), image, progress, [] { return InterruptRequested(); });

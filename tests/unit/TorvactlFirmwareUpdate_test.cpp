@@ -95,6 +95,14 @@ TEST(TorvactlFirmwareUpdate, AFailureNamesTheOutcomeAndTheModeLeft) {
     }
 }
 
+// The modem lines, read as torvactl reads them elsewhere, name CTS only
+// when they say it is off.
+TEST(TorvactlFirmwareUpdate, AWaitingBlockNamesCtsOnlyWhenTheLinesSaySo) {
+    EXPECT_EQ(WhyBlockWaits(ModemLines{false, true, true}), "CTS is off");
+    EXPECT_EQ(WhyBlockWaits(ModemLines{true, false, false}), "the line holds the data back");
+    EXPECT_EQ(WhyBlockWaits(std::nullopt), "the line holds the data back");
+}
+
 // Ctrl-C: before a block, or during the settle wait, before any data.
 TEST(TorvactlFirmwareUpdate, AStopEndsItAtABlockBoundary) {
     const std::string firmware = Firmware(3000);
