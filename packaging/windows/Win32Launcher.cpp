@@ -13,24 +13,12 @@
 
 #include <string>
 
+#include "Win32SystemReason.h"
+
 namespace {
 
 const wchar_t kProductName[] = L"" TORVA_PRODUCT_NAME;
 const wchar_t kFolderName[] = L"torva-utility";
-
-// The system's own words for an error code, as Windows gives them.
-std::wstring SystemReason(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring reason = length > 0 ? std::wstring(text, length) : std::wstring();
-    LocalFree(text);
-    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
-        reason.pop_back();
-    if (reason.empty()) reason = L"エラー " + std::to_wstring(error);
-    return reason;
-}
 
 void ShowProblem(const std::wstring& text) {
     MessageBoxW(nullptr, text.c_str(), kProductName, MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND);

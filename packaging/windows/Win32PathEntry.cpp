@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "PathEntries.h"
+#include "Win32PathEntries.h"
+#include "Win32SystemReason.h"
 
 namespace {
 
@@ -41,18 +42,6 @@ struct Environment {
 const Environment kAllUsers{HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
                             L"the PATH of all users"};
 const Environment kCurrentUser{HKEY_CURRENT_USER, L"Environment", L"the PATH of the current user"};
-
-std::wstring SystemReason(LONG error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring reason = length > 0 ? std::wstring(text, length) : std::wstring();
-    LocalFree(text);
-    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
-        reason.pop_back();
-    return reason.empty() ? L"error " + std::to_wstring(error) : reason;
-}
 
 // One line on standard output: to a console as it is, into a pipe or file
 // (the installer reads it) as UTF-16 with its byte order mark, so that a
@@ -127,14 +116,14 @@ Outcome Change(bool adding, const Environment& where, const std::wstring& folder
         return Say(kNothingToChange, folder + L" is not on " + where.whose + L": nothing to take off.");
     if (opened != ERROR_SUCCESS)
         return Say(kFailed, std::wstring(where.whose) + L" could not be opened, so it was left as it was: " +
-                                SystemReason(opened));
+                                SystemReason(static_cast<DWORD>(opened)));
 
     PathValue value;
     const LONG read = ReadPath(key, value);
     if (read != ERROR_SUCCESS) {
         RegCloseKey(key);
         return Say(kFailed, std::wstring(where.whose) + L" could not be read, so it was left as it was: " +
-                                SystemReason(read));
+                                SystemReason(static_cast<DWORD>(read)));
     }
     const std::optional<std::wstring> changed =
         adding ? WithFolder(value.text, folder) : WithoutFolder(value.text, folder);
@@ -154,7 +143,7 @@ Outcome Change(bool adding, const Environment& where, const std::wstring& folder
     RegCloseKey(key);
     if (written != ERROR_SUCCESS)
         return Say(kFailed, std::wstring(where.whose) + L" could not be written, so it was left as it was: " +
-                                SystemReason(written));
+                                SystemReason(static_cast<DWORD>(written)));
     AnnounceChange();
     return Say(kChanged, adding ? folder + L" added to " + where.whose + L"."
                                 : folder + L" taken off " + where.whose + L".");

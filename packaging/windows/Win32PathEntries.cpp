@@ -1,4 +1,4 @@
-#include "PathEntries.h"
+#include "Win32PathEntries.h"
 
 #include <windows.h>
 
