@@ -60,9 +60,9 @@ Outcome Say(Outcome outcome, const std::wstring& line) {
     return outcome;
 }
 
-// PATH's value as it stands; `exists` false when there is none.
+// PATH's value as it stands; empty, of the type a new one gets, when there
+// is none.
 struct PathValue {
-    bool exists = false;
     DWORD type = REG_EXPAND_SZ;
     std::wstring text;
 };
@@ -87,7 +87,6 @@ LONG ReadPath(HKEY key, PathValue& value) {
         if (value.type != REG_SZ && value.type != REG_EXPAND_SZ) return ERROR_INVALID_DATATYPE;
         // Half a character is no text that could be written back whole.
         if (bytes % sizeof(wchar_t) != 0) return ERROR_INVALID_DATA;
-        value.exists = true;
         value.text.assign(reinterpret_cast<const wchar_t*>(data.data()), bytes / sizeof(wchar_t));
         while (!value.text.empty() && value.text.back() == L'\0') value.text.pop_back();
         return ERROR_SUCCESS;
