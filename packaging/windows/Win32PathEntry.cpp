@@ -44,19 +44,18 @@ const Environment kAllUsers{HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Con
 const Environment kCurrentUser{HKEY_CURRENT_USER, L"Environment", L"the PATH of the current user"};
 
 // One line on standard output: to a console as it is, into a pipe or file
-// (the installer reads it) as UTF-16 with its byte order mark, so that a
-// folder's or the system's non-English words arrive intact.
+// (the installer reads it) as UTF-16, which the installer's nsExec
+// recognises, so that a folder's or the system's non-English words arrive
+// intact.
 Outcome Say(Outcome outcome, const std::wstring& line) {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     const std::wstring text = line + L"\r\n";
     DWORD written = 0;
     DWORD mode = 0;
-    if (GetConsoleMode(out, &mode)) {
+    if (GetConsoleMode(out, &mode))
         WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    } else {
-        const std::wstring marked = L"\xFEFF" + text;
-        WriteFile(out, marked.data(), static_cast<DWORD>(marked.size() * sizeof(wchar_t)), &written, nullptr);
-    }
+    else
+        WriteFile(out, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
     return outcome;
 }
 
