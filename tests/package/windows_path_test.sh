@@ -78,7 +78,7 @@ REG_EXPAND_SZ C:\\a;|add|0|REG_EXPAND_SZ C:\\a;;$folder
 EOF
 # A PATH that the folder would make longer than a variable may be stays as
 # it is. Too long for a command line, it goes in through a file.
-long_text=$(printf 'D:%05d;' $(seq 1 4100) | head -c 32740)
+long_text=$(printf 'D:%05d;' $(seq 1 4092))
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Environment]\r\n"Path"="%s"\r\n' "$long_text" >"$scratch/long.reg"
