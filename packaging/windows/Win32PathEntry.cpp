@@ -29,8 +29,8 @@ namespace {
 
 enum Outcome { kChanged = 0, kNothingToChange = 1, kFailed = 2, kWrongArguments = 3 };
 
-// Windows cuts a variable at this length when it builds a program's
-// environment.
+// The most an environment variable can hold: 32,767 characters with its
+// closing NUL.
 constexpr std::size_t kLongestVariable = 32767 - 1;
 
 struct Environment {
@@ -105,6 +105,12 @@ void AnnounceChange() {
                         SMTO_ABORTIFHUNG, 5000, nullptr);
 }
 
+// PATH left alone because `step` (opened, read, written) failed.
+Outcome NotChanged(const Environment& where, const wchar_t* step, LONG error) {
+    return Say(kFailed, L"PATH left as it was: " + std::wstring(where.whose) + L" could not be " + step + L". " +
+                            SystemReason(static_cast<DWORD>(error)));
+}
+
 Outcome Change(bool adding, const Environment& where, const std::wstring& folder) {
     HKEY key = nullptr;
     LONG opened = adding ? RegCreateKeyExW(where.root, where.key, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
@@ -112,36 +118,30 @@ Outcome Change(bool adding, const Environment& where, const std::wstring& folder
                          : RegOpenKeyExW(where.root, where.key, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key);
     if (!adding && opened == ERROR_FILE_NOT_FOUND)
         return Say(kNothingToChange, folder + L" is not on " + where.whose + L": nothing to take off.");
-    if (opened != ERROR_SUCCESS)
-        return Say(kFailed, std::wstring(where.whose) + L" could not be opened, so it was left as it was: " +
-                                SystemReason(static_cast<DWORD>(opened)));
+    if (opened != ERROR_SUCCESS) return NotChanged(where, L"opened", opened);
 
     PathValue value;
     const LONG read = ReadPath(key, value);
     if (read != ERROR_SUCCESS) {
         RegCloseKey(key);
-        return Say(kFailed, std::wstring(where.whose) + L" could not be read, so it was left as it was: " +
-                                SystemReason(static_cast<DWORD>(read)));
+        return NotChanged(where, L"read", read);
     }
     const std::optional<std::wstring> changed =
         adding ? WithFolder(value.text, folder) : WithoutFolder(value.text, folder);
     if (!changed) {
         RegCloseKey(key);
-        return Say(kNothingToChange, adding ? folder + L" is on " + where.whose + L" already: left as it was."
+        return Say(kNothingToChange, adding ? L"PATH left as it was: " + folder + L" is on " + where.whose + L" already."
                                             : folder + L" is not on " + where.whose + L": nothing to take off.");
     }
     if (changed->size() > kLongestVariable) {
         RegCloseKey(key);
-        return Say(kFailed, std::wstring(where.whose) + L" would be longer than Windows allows (" +
-                                std::to_wstring(kLongestVariable) + L" characters) with " + folder +
-                                L", so it was left as it was.");
+        return Say(kFailed, L"PATH left as it was: with " + folder + L", " + where.whose + L" would be longer than the " +
+                                std::to_wstring(kLongestVariable) + L" characters Windows allows.");
     }
     value.text = *changed;
     const LONG written = WritePath(key, value);
     RegCloseKey(key);
-    if (written != ERROR_SUCCESS)
-        return Say(kFailed, std::wstring(where.whose) + L" could not be written, so it was left as it was: " +
-                                SystemReason(static_cast<DWORD>(written)));
+    if (written != ERROR_SUCCESS) return NotChanged(where, L"written", written);
     AnnounceChange();
     return Say(kChanged, adding ? folder + L" added to " + where.whose + L"."
                                 : folder + L" taken off " + where.whose + L".");
