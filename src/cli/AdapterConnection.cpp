@@ -66,15 +66,8 @@ void AdapterConnection::Connect() {
         speed_ = ProbeSpeeds(serial, link, kStartUpSpeeds, {});
     }
     if (speed_ == 0) {
-        serial.ClosePort();
-        const std::string speeds = options_.speed != 0 ? "at " + std::to_string(options_.speed) + " bit/s"
-                                                       : "at any speed from 230400 to 9600 bit/s";
-        // Speed by speed what came back, so that a wrong speed, a wrong
-        // device and an adapter that answers oddly can be told apart.
-        std::string heard;
-        for (const SpeedAnswers::Heard& h : answers_.BySpeed())
-            heard += "\n  " + std::to_string(h.speed) + " bit/s: " + DescribeHeard(h.bytes);
-        throw CliFailure(kNoAdapter, "no adapter answered on " + port.name + " " + speeds + heard);
+        serial.ClosePort();  // after the modem lines of the last speed were read
+        throw CliFailure(kNoAdapter, NoAdapterMessage(port.name, answers_.Trials()));
     }
     updateIncomplete_ = link.DeviceMode == LinkState::UpdateIncomplete;
 }

@@ -32,7 +32,7 @@ public:
     AdapterConnection& operator=(const AdapterConnection&) = delete;
 
     // Opens the port and runs the handshake at each speed to try. Throws
-    // kPortUnavailable or kNoAdapter.
+    // kPortUnavailable, or kNoAdapter with a line for each speed tried.
     void Connect();
     // Throws kUpdateIncomplete unless the adapter runs its normal firmware.
     void RequireNormalMode() const;
@@ -66,6 +66,8 @@ public:
     Session& GetSession() { return session_; }
     DeviceSettings& Settings() { return settings_; }
     bool UpdateIncomplete() const { return updateIncomplete_; }
+    // What happened at each speed Connect tried.
+    const std::vector<SpeedTrial>& Trials() const { return answers_.Trials(); }
 
 private:
     ConnectionOptions options_;

@@ -1,5 +1,6 @@
 #include "cli/PortDescription.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "common/EscapedBytes.h"
@@ -28,6 +29,18 @@ std::string Shown(const std::string& text) {
     }
 }
 
+// Whether a product text already begins with the maker's name ("QEMU" and
+// "QEMU USB SERIAL"), letter case aside, as a word of its own.
+bool BeginsWithMaker(const UsbIdentity& usb) {
+    const std::string& maker = usb.manufacturer;
+    const std::string& product = usb.product;
+    if (maker.empty() || product.size() < maker.size()) return false;
+    for (std::size_t i = 0; i < maker.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(maker[i])) != std::tolower(static_cast<unsigned char>(product[i])))
+            return false;
+    return product.size() == maker.size() || !std::isalnum(static_cast<unsigned char>(product[maker.size()]));
+}
+
 void Append(std::string& text, const std::string& part, const char* separator = ", ") {
     if (part.empty()) return;
     if (!text.empty()) text += separator;
@@ -37,7 +50,7 @@ void Append(std::string& text, const std::string& part, const char* separator = 
 std::string SystemPortDescription(const SystemSerialPort& port) {
     std::string text;
     if (port.usb) {
-        Append(text, Shown(port.usb->manufacturer), " ");
+        if (!BeginsWithMaker(*port.usb)) Append(text, Shown(port.usb->manufacturer), " ");
         Append(text, Shown(port.usb->product), " ");
         std::string ids = "USB " + Shown(port.usb->vendorId) + ":" + Shown(port.usb->productId);
         if (!port.usb->serialNumber.empty()) ids += " serial " + Shown(port.usb->serialNumber);

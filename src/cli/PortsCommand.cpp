@@ -16,7 +16,8 @@ struct ProbeOutcome {
     std::string result;  // "adapter", "no-adapter" or "skipped"
     int speed = 0;       // with an adapter: the speed it answered at
     bool updateIncomplete = false;
-    std::string reason;  // why it was skipped
+    std::string reason;               // why it was skipped
+    std::vector<SpeedTrial> speeds;  // without an adapter: what happened at each speed
 };
 
 // The port probed exactly as `torvactl probe` finds the adapter; a port
@@ -25,13 +26,13 @@ struct ProbeOutcome {
 ProbeOutcome Probe(const NumberedPort& port, const GlobalOptions& options) {
     ConnectionOptions connection = ConnectionFrom(options);
     connection.port = {"COM" + std::to_string(port.number), port.devicePath};
+    AdapterConnection adapter(connection);
     try {
-        AdapterConnection adapter(connection);
         adapter.Connect();
-        return {"adapter", adapter.Speed(), adapter.UpdateIncomplete(), {}};
+        return {"adapter", adapter.Speed(), adapter.UpdateIncomplete(), {}, {}};
     } catch (const CliFailure& failure) {
-        if (failure.Status() == kNoAdapter) return {"no-adapter", 0, false, {}};
-        if (failure.Status() == kPortUnavailable) return {"skipped", 0, false, failure.what()};
+        if (failure.Status() == kNoAdapter) return {"no-adapter", 0, false, {}, adapter.Trials()};
+        if (failure.Status() == kPortUnavailable) return {"skipped", 0, false, failure.what(), {}};
         throw;
     }
 }
@@ -51,6 +52,12 @@ Json ProbeJson(const ProbeOutcome& outcome) {
         out["mode"] = outcome.updateIncomplete ? "update-incomplete" : "normal";
     }
     if (outcome.result == "skipped") out["reason"] = outcome.reason;
+    if (outcome.result == "no-adapter") {
+        Json speeds = Json::array();
+        for (const SpeedTrial& trial : outcome.speeds)
+            speeds.push_back({{"speed", trial.speed}, {"result", TrialResult(trial)}, {"reason", DescribeTrial(trial)}});
+        out["speeds"] = speeds;
+    }
     return out;
 }
 
@@ -97,6 +104,10 @@ int RunPorts(const GlobalOptions& options, bool probe, const SerialPortLister& l
                                Padded(ShownDevice(port), deviceWidth) + "  " + PortDescription(port);
             if (outcome) line += "  [" + ProbeText(*outcome) + "]";
             while (!line.empty() && line.back() == ' ') line.pop_back();
+            // Without an adapter, what happened at each speed, indented below.
+            if (outcome)
+                for (const SpeedTrial& trial : outcome->speeds)
+                    line += "\n    " + std::to_string(trial.speed) + " bit/s: " + DescribeTrial(trial);
             std::cout << line << '\n' << std::flush;
         }
         first = false;

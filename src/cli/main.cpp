@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
                                      "USB device); with --json one JSON array");
     ports->add_flag("--probe", probePorts,
                     "probe each port in turn as probe does and add whether the adapter answers there and at "
-                    "which speed (--speed limits the speeds tried); a port another program holds is skipped; "
-                    "each port is printed as soon as its probe ends");
+                    "which speed, or, where none answers, what happened at each speed tried (--speed limits the "
+                    "speeds tried); a port another program holds is skipped; each port is printed as soon as "
+                    "its probe ends");
     ports->callback([&] { status = RunPorts(options, probePorts); });
 
     auto* namesCommand = app.add_subcommand("names", "list every setting's name, type, values and firmware");

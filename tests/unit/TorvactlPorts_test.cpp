@@ -1,0 +1,98 @@
+// torvactl ports without a probe, on made-up port lists: what a device says
+// of itself reaches the terminal escaped and without a repeated maker, and
+// the probe's refusals come before any port is listed or touched.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "cli/CliFailure.h"
+#include "cli/Commands.h"
+#include "cli/PortDescription.h"
+
+namespace torva::cli {
+namespace {
+
+class CapturedOutput {
+public:
+    CapturedOutput() : saved_(std::cout.rdbuf(text_.rdbuf())) {}
+    ~CapturedOutput() { std::cout.rdbuf(saved_); }
+    std::string Text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* saved_;
+};
+
+SystemSerialPort Cable(std::string maker, std::string product) {
+    SystemSerialPort cable;
+    cable.device = "/dev/ttyUSB0";
+    cable.driver = "ftdi_sio";
+    cable.bus = "usb";
+    cable.usb = UsbIdentity{"0403", "6001", std::move(maker), std::move(product), "A601"};
+    return cable;
+}
+
+TEST(TorvactlPorts, WhatADeviceSaysOfItselfReachesTheTerminalEscaped) {
+    // A cable's texts are written by the device: this one would clear the
+    // screen and retitle the terminal.
+    const SerialPortLister machine = [] {
+        SystemSerialPort cable = Cable("\x1b[2J", "Cable\x1b]0;owned\x07");
+        cable.byId = "/dev/serial/by-id/usb-\x1b[31m";
+        return std::vector<SystemSerialPort>{cable};
+    };
+    CapturedOutput output;
+    EXPECT_EQ(RunPorts(GlobalOptions{}, false, machine), kDone);
+    const std::string text = output.Text();
+    for (const char c : text)
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << "a raw control byte in: " << text;
+    EXPECT_NE(text.find("\\x1B[2J Cable\\x1B]0;owned\\x07"), std::string::npos) << text;
+    EXPECT_NE(text.find("by-id/usb-\\x1B[31m"), std::string::npos) << text;
+}
+
+TEST(TorvactlPorts, AProductThatBeginsWithTheMakerDoesNotRepeatIt) {
+    const struct {
+        const char* maker;
+        const char* product;
+        const char* described;
+    } cases[] = {
+        {"QEMU", "QEMU USB SERIAL", "QEMU USB SERIAL USB 0403:6001"},
+        {"Prolific", "prolific USB-Serial", "prolific USB-Serial USB 0403:6001"},
+        {"FTDI", "FT232R USB UART", "FTDI FT232R USB UART USB 0403:6001"},
+        {"ACME", "ACMEX Cable", "ACME ACMEX Cable USB 0403:6001"},
+        {"", "Cable", "Cable USB 0403:6001"},
+        {"QEMU", "QEMU", "QEMU USB 0403:6001"},
+    };
+    for (const auto& c : cases) {
+        NumberedPort port;
+        port.number = 1;
+        port.port = Cable(c.maker, c.product);
+        port.devicePath = port.port->device;
+        const std::string described = PortDescription(port);
+        EXPECT_EQ(described.substr(0, std::string(c.described).size()), c.described) << described;
+    }
+}
+
+TEST(TorvactlPorts, AProbeRefusesATraceAndABadSpeedBeforeAnyPortIsListed) {
+    GlobalOptions traced;
+    traced.trace = "trace.txt";
+    GlobalOptions badSpeed;
+    badSpeed.speed = "12345";
+    for (const GlobalOptions& options : {traced, badSpeed}) {
+        int listed = 0;
+        const SerialPortLister machine = [&] {
+            ++listed;
+            return std::vector<SystemSerialPort>{Cable("FTDI", "Cable")};
+        };
+        try {
+            RunPorts(options, true, machine);
+            ADD_FAILURE() << "no refusal";
+        } catch (const CliFailure& failure) {
+            EXPECT_EQ(failure.Status(), kBadUsage) << failure.what();
+        }
+        EXPECT_EQ(listed, 0);
+    }
+}
+
+}  // namespace
+}  // namespace torva::cli
