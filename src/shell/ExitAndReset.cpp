@@ -27,6 +27,20 @@ bool ConfirmFactoryReset(const LinkState& link, Messages& messages) {
     return AskFactoryReset(messages) == MessageAnswer::Ok;
 }
 
+namespace {
+
+// One handshake learns the adapter's echo and result-code form again; only
+// its success changes them, a failed one leaves the link as it was. The
+// mode stays whatever the handshake finds: the save question at exit
+// depends on it.
+void RelearnAnswerForm(SerialLink& serial, LinkState& link) {
+    const LinkState before = link;
+    if (!Handshake(serial, link)) link = before;
+    link.DeviceMode = before.DeviceMode;
+}
+
+}  // namespace
+
 FactoryResetResult RunFactoryReset(Session& session, DeviceSettings& settings, Messages& messages) {
     LinkState& link = session.State();
     SerialLink& serial = session.Serial();
@@ -37,10 +51,12 @@ FactoryResetResult RunFactoryReset(Session& session, DeviceSettings& settings, M
     if (!exchange.SendCommand("AT&F")) {
         // Refused: the adapter keeps its settings, its result-code form
         // included, so later commands are judged in the form it still uses.
-        // Any other failure leaves it open whether the adapter reset; one
-        // that did answers in words from now on, so the word form stays.
-        if (exchange.LastOutcome() == CommandOutcome::Refused) link.VerboseCodes = codesBefore;
+        // Any other failure leaves it open whether the adapter reset, and
+        // with it its echo and code form: they are learnt anew.
+        const bool refused = exchange.LastOutcome() == CommandOutcome::Refused;
+        if (refused) link.VerboseCodes = codesBefore;
         ShowAtCommandError(messages);
+        if (!refused) RelearnAnswerForm(serial, link);
         return FactoryResetResult::CommandRefused;
     }
     if (!Handshake(serial, link)) {

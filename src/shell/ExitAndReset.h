@@ -20,13 +20,16 @@ bool ConfirmFactoryReset(const LinkState& link, Messages& messages);
 enum class FactoryResetResult {
     Done,             // the settings hold the adapter's values after the reset
     CommandRefused,   // "AT&F" not acknowledged; port open, settings unchanged; the code form
-                      // is kept after a refusal and is the word form when the outcome is unknown
+                      // is kept after a refusal; when the outcome is unknown one handshake
+                      // learns echo and code form anew (kept as they were if it fails)
     HandshakeFailed,  // no answer after the reset; port closed
     ReadFailed,       // the settings could not be read again; port closed
 };
 
 // The reset exchange the busy window runs: "AT&F" judged in word form, a new
-// handshake and a full read, each failure shown with its message.
+// handshake and a full read, each failure shown with its message. After
+// "AT&F" without a clear answer, its one message is followed by a
+// handshake that learns the answer form again.
 FactoryResetResult RunFactoryReset(Session& session, DeviceSettings& settings, Messages& messages);
 
 }  // namespace torva

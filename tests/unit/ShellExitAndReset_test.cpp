@@ -204,37 +204,58 @@ TEST(FactoryReset, ARefusedResetKeepsTheResultCodeForm) {
     }
 }
 
-// When the answer to "AT&F" is no refusal, the adapter may well have reset
-// and then answers in words: the word form stays, and a digit-code adapter
-// that carried the reset out still takes the next command.
-TEST(FactoryReset, AResetOfUnknownOutcomeLeavesTheWordForm) {
-    struct Case {
-        const char* what;
-        emulator::AdapterOptions options;
-        bool adapterReset;
-    };
-    emulator::AdapterOptions infoLine;
-    infoLine.wordCodes = false;
-    infoLine.infoLineOn = "AT&F";
-    emulator::AdapterOptions silent;
-    silent.wordCodes = false;
-    silent.silentOn = "AT&F";
-    const Case cases[] = {
-        {"carried out, information line before OK", infoLine, true},
-        {"no answer", silent, false},
-    };
-    for (const Case& c : cases) {
-        ModelLink link(c.options);
-        DeviceSettings settings;
-        RecordingMessages messages;
-        ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::CommandRefused) << c.what;
-        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
-        EXPECT_EQ(messages.shown[0].text, "ATｺﾏﾝﾄﾞｴﾗｰ") << c.what;
-        EXPECT_TRUE(link.port.IsOpen()) << c.what;
-        EXPECT_EQ(link.adapter.WordCodes(), c.adapterReset) << c.what;
-        EXPECT_TRUE(link.state.VerboseCodes) << c.what;
-        if (c.adapterReset) EXPECT_TRUE(link.exchange.SendCommand("AT$D2=1")) << c.what;
+// When the answer to "AT&F" is no refusal, the adapter may or may not have
+// reset, and with it taken its factory echo and word codes: one handshake
+// after the message learns the form again, so the next command goes
+// through whatever form the adapter had and has now.
+TEST(FactoryReset, AResetOfUnknownOutcomeLearnsTheAnswerFormAgain) {
+    for (const bool echo : {true, false}) {
+        for (const bool words : {true, false}) {
+            for (const bool carriedOut : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << "echo " << echo << ", words " << words
+                                                  << (carriedOut ? ", reset with an information line" : ", silent"));
+                emulator::AdapterOptions options;
+                options.echo = echo;
+                options.wordCodes = words;
+                (carriedOut ? options.infoLineOn : options.silentOn) = "AT&F";
+                ModelLink link(options);
+                DeviceSettings settings;
+                settings.InfoText[4] = "kept";
+                RecordingMessages messages;
+                ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::CommandRefused);
+                ASSERT_EQ(messages.shown.size(), 1u);
+                EXPECT_EQ(messages.shown[0].text, "ATｺﾏﾝﾄﾞｴﾗｰ");
+                EXPECT_TRUE(link.port.IsOpen());
+                EXPECT_EQ(link.state.EchoOn, carriedOut || echo);
+                EXPECT_EQ(link.state.VerboseCodes, carriedOut || words);
+                EXPECT_EQ(link.state.DeviceMode, LinkState::Normal);
+                DeviceSettings untouched;
+                untouched.InfoText[4] = "kept";
+                EXPECT_EQ(settings, untouched);
+                EXPECT_TRUE(link.exchange.SendCommand("AT$D2=1"));
+            }
+        }
     }
+}
+
+// A handshake that fails after such a reset changes nothing: the word form
+// stays as the reset command set it, and so do the echo and the mode.
+TEST(FactoryReset, AFailedRelearningLeavesTheLinkAsItWas) {
+    emulator::AdapterOptions options;
+    options.echo = false;
+    options.wordCodes = false;
+    options.silentOn = "AT&F";
+    ModelLink link(options);
+    link.port.failWriteAfterBytes = 5;  // "AT&F" CR goes out, nothing after it
+    DeviceSettings settings;
+    RecordingMessages messages;
+    ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::CommandRefused);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(link.port.IsOpen());
+    EXPECT_FALSE(link.state.EchoOn);
+    EXPECT_TRUE(link.state.VerboseCodes);
+    EXPECT_EQ(link.state.DeviceMode, LinkState::Normal);
+    EXPECT_EQ(link.adapter.CommandLog(), std::vector<std::string>{"AT&F"});
 }
 
 }  // namespace
