@@ -33,14 +33,12 @@ SystemSerialPort Cable(std::string maker, std::string product) {
     return cable;
 }
 
+// The made-up cable is a Linux device with udev's names; the Windows build
+// does not list it as Linux does, so the test runs on Linux.
+#ifndef _WIN32
 TEST(TorvactlPorts, WhatADeviceSaysOfItselfReachesTheTerminalEscaped) {
     // A cable's texts are written by the device: this one would clear the
     // screen and retitle the terminal.
-#ifdef _WIN32
-    // The made-up cable is a Linux device with udev's names; under wine the
-    // listing does not show it as it does on Linux.
-    GTEST_SKIP() << "a Linux device's listing";
-#endif
     const SerialPortLister machine = [] {
         SystemSerialPort cable = Cable("\x1b[2J", "Cable\x1b]0;owned\x07");
         cable.byId = "/dev/serial/by-id/usb-\x1b[31m";
@@ -54,6 +52,7 @@ TEST(TorvactlPorts, WhatADeviceSaysOfItselfReachesTheTerminalEscaped) {
     EXPECT_NE(text.find("\\x1B[2J Cable\\x1B]0;owned\\x07"), std::string::npos) << text;
     EXPECT_NE(text.find("by-id/usb-\\x1B[31m"), std::string::npos) << text;
 }
+#endif
 
 TEST(TorvactlPorts, AProductThatBeginsWithTheMakerDoesNotRepeatIt) {
     const struct {
