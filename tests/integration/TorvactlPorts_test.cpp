@@ -13,6 +13,7 @@
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "serial/PosixSerialPort.h"
+#include "support/CapturedOutput.h"
 #include "support/EmulatorProcess.h"
 
 namespace torva::cli {
@@ -22,18 +23,7 @@ using torva::testing::CurrentDirectory;
 using torva::testing::EmulatorProcess;
 using torva::testing::TemporaryDirectory;
 
-// What the command wrote to standard output.
-class CapturedOutput {
-public:
-    CapturedOutput() : saved_(std::cout.rdbuf(text_.rdbuf())) {}
-    ~CapturedOutput() { std::cout.rdbuf(saved_); }
-    std::string Text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* saved_;
-};
-
+using torva::testing::CapturedOutput;
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

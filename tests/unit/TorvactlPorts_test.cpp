@@ -3,26 +3,16 @@
 // the probe's refusals come before any port is listed or touched.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/PortDescription.h"
+#include "support/CapturedOutput.h"
 
 namespace torva::cli {
 namespace {
 
-class CapturedOutput {
-public:
-    CapturedOutput() : saved_(std::cout.rdbuf(text_.rdbuf())) {}
-    ~CapturedOutput() { std::cout.rdbuf(saved_); }
-    std::string Text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* saved_;
-};
+using torva::testing::CapturedOutput;
 
 SystemSerialPort Cable(std::string maker, std::string product) {
     SystemSerialPort cable;
