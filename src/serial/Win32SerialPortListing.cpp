@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/WideText.h"
 #include "serial/SystemSerialPort.h"
 #include "serial/Win32MappedPorts.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 // The device setup class of serial and parallel ports ("Ports").
 constexpr GUID kPortsClass = {0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-    return out;
-}
 
 // A REG_SZ value's text, which the registry does not promise to end.
 std::wstring WideText(const wchar_t* data, DWORD bytes) {
@@ -51,8 +42,8 @@ std::vector<SystemSerialPort> MappedPortsIn(HKEY key, RegistryValueEnumerator en
         if (result != ERROR_SUCCESS) break;
         if (type != REG_SZ) continue;
         SystemSerialPort port;
-        port.device = Utf8(WideText(data, dataBytes));
-        port.description = Utf8(std::wstring(name, nameLength));
+        port.device = Utf8OfWide(WideText(data, dataBytes));
+        port.description = Utf8OfWide(std::wstring(name, nameLength));
         if (!port.device.empty()) ports.push_back(std::move(port));
     }
     return ports;
@@ -116,21 +107,21 @@ void AddSetupDetails(std::vector<SystemSerialPort>& ports) {
                            type == REG_SZ;
         RegCloseKey(key);
         if (!named) continue;
-        const std::string name = Utf8(WideText(data, dataBytes));
+        const std::string name = Utf8OfWide(WideText(data, dataBytes));
         for (SystemSerialPort& port : ports) {
             if (port.device != name) continue;
-            if (const auto friendly = Utf8(Property(devices, device, SPDRP_FRIENDLYNAME)); !friendly.empty())
+            if (const auto friendly = Utf8OfWide(Property(devices, device, SPDRP_FRIENDLYNAME)); !friendly.empty())
                 port.description = friendly;
-            port.driver = Utf8(Property(devices, device, SPDRP_SERVICE));
-            port.bus = Utf8(Property(devices, device, SPDRP_ENUMERATOR_NAME));
+            port.driver = Utf8OfWide(Property(devices, device, SPDRP_SERVICE));
+            port.bus = Utf8OfWide(Property(devices, device, SPDRP_ENUMERATOR_NAME));
             wchar_t instanceId[512];
             if (!SetupDiGetDeviceInstanceIdW(devices, &device, instanceId, 512, nullptr)) continue;
-            const std::string instance = Utf8(instanceId);
+            const std::string instance = Utf8OfWide(instanceId);
             const std::string vendor = IdAfter(instance, "VID_");
             const std::string product = IdAfter(instance, "PID_");
             if (vendor.empty() || product.empty()) continue;
-            port.usb = UsbIdentity{vendor, product, Utf8(Property(devices, device, SPDRP_MFG)),
-                                   Utf8(Property(devices, device, SPDRP_DEVICEDESC)), SerialNumberIn(instance)};
+            port.usb = UsbIdentity{vendor, product, Utf8OfWide(Property(devices, device, SPDRP_MFG)),
+                                   Utf8OfWide(Property(devices, device, SPDRP_DEVICEDESC)), SerialNumberIn(instance)};
         }
     }
     SetupDiDestroyDeviceInfoList(devices);

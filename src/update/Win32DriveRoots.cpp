@@ -4,9 +4,9 @@
 #include <cwchar>
 #include <iterator>
 
+#include "common/WideText.h"
 #include "update/DriveRoots.h"
 #include "update/PathText.h"
-#include "update/WideText.h"
 
 namespace torva {
 

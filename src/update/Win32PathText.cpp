@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "update/WideText.h"
+#include "common/WideText.h"
 
 namespace torva {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/WideText.h"
 #include "update/UpdateFile.h"
-#include "update/WideText.h"
 
 namespace torva {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/WideText.h"
 #include "support/TemporaryDirectory.h"
 #include "update/DriveRoots.h"
 #include "update/FilePath.h"
 #include "update/FolderListing.h"
 #include "update/PathText.h"
 #include "update/UpdateFile.h"
-#include "update/WideText.h"
 
 namespace torva {
 namespace {

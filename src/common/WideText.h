@@ -4,8 +4,9 @@
 
 namespace torva {
 
-// UTF-8 text and the wide (UTF-16) names of the Windows calls, both ways.
-// Windows only. Invalid sequences become U+FFFD.
+// UTF-8 text and the wide (UTF-16) names of the Windows calls, both ways,
+// through the system's own conversion. Windows only. Invalid sequences
+// become U+FFFD.
 std::wstring WideOfUtf8(const std::string& text);
 std::string Utf8OfWide(const std::wstring& text);
 

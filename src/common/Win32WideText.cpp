@@ -1,4 +1,4 @@
-#include "update/WideText.h"
+#include "common/WideText.h"
 
 #include <windows.h>
 
