@@ -151,7 +151,7 @@ void PosixSerialPort::Close() {
     ioctl(fd_, TIOCNXCL);
     close(fd_);  // also releases the lock; never retried, the descriptor is gone either way
     fd_ = -1;
-    DropPending();
+    kept_.DropBytes();
     path_.clear();
     bitsPerSecond_ = 0;
 }
@@ -192,18 +192,18 @@ bool PosixSerialPort::SetWriteTimeouts(int msPerByte, int constantMs) {
 }
 
 void PosixSerialPort::PurgeInput() {
-    DropPending();
+    kept_.DropBytes();
     if (fd_ >= 0) tcflush(fd_, TCIFLUSH);
 }
 
 bool PosixSerialPort::ClearErrors() {
     // termios keeps no sticky error state to clear; what counts is the queue.
     int waiting = 0;
-    return fd_ >= 0 && (HasPending() || (ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0));
+    return fd_ >= 0 && (kept_.HasBytes() || (ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0));
 }
 
 bool PosixSerialPort::Write(const std::string& bytes) {
-    if (fd_ < 0) return WriteFailed(LinkFault(LinkProblem::NotOpen));
+    if (fd_ < 0) return kept_.WriteFailed(LinkFault(LinkProblem::NotOpen));
     // One deadline for the whole text, however the kernel splits it.
     const bool bounded = writeMsPerByte_ != 0 || writeConstantMs_ != 0;
     const std::int64_t budgetMs =
@@ -219,7 +219,7 @@ bool PosixSerialPort::Write(const std::string& bytes) {
             continue;
         }
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return WriteFailed(FaultOf(errno));
+        if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return kept_.WriteFailed(FaultOf(errno));
 
         if (!KeepWaiting(started)) return AbandonWrite();
         int waitMs = -1;
@@ -229,14 +229,15 @@ bool PosixSerialPort::Write(const std::string& bytes) {
                 // The write is abandoned: what did not go out is dropped, so
                 // neither a later write nor closing the port waits behind it.
                 tcflush(fd_, TCOFLUSH);
-                return WriteFailed(LinkFault(LinkProblem::WriteTimedOut));
+                return kept_.WriteFailed(LinkFault(LinkProblem::WriteTimedOut));
             }
             waitMs = static_cast<int>(std::min<std::int64_t>(left, INT_MAX));
         }
         if (writeWait_ && (waitMs < 0 || waitMs > kWriteWaitSliceMs)) waitMs = kWriteWaitSliceMs;
         short revents = 0;
-        if (PollOnce(fd_, POLLOUT, waitMs, revents) < 0 && errno != EINTR) return WriteFailed(FaultOf(errno));
-        if (revents & (POLLHUP | POLLERR | POLLNVAL)) return WriteFailed(LinkFault(LinkProblem::DeviceGone, "hung up"));
+        if (PollOnce(fd_, POLLOUT, waitMs, revents) < 0 && errno != EINTR) return kept_.WriteFailed(FaultOf(errno));
+        if (revents & (POLLHUP | POLLERR | POLLNVAL))
+            return kept_.WriteFailed(LinkFault(LinkProblem::DeviceGone, "hung up"));
     }
     return WaitUntilSent(bounded ? &deadline : nullptr, started);
 }
@@ -247,7 +248,7 @@ bool PosixSerialPort::KeepWaiting(SteadyClock::time_point since) const {
 
 bool PosixSerialPort::AbandonWrite() {
     tcflush(fd_, TCOFLUSH);
-    return WriteFailed(LinkFault(LinkProblem::Stopped));
+    return kept_.WriteFailed(LinkFault(LinkProblem::Stopped));
 }
 
 bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline, SteadyClock::time_point started) {
@@ -258,7 +259,7 @@ bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline, Ste
         if (ioctl(fd_, TIOCOUTQ, &queued) != 0) {
             // A driver that cannot count its queue: only an unbounded write
             // may wait for it blindly.
-            return deadline != nullptr || tcdrain(fd_) == 0 || WriteFailed(FaultOf(errno));
+            return deadline != nullptr || tcdrain(fd_) == 0 || kept_.WriteFailed(FaultOf(errno));
         }
         if (queued <= 0) return true;
         if (!KeepWaiting(started)) return AbandonWrite();
@@ -270,7 +271,7 @@ bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline, Ste
             if (left <= 0) {
                 // Held back past the time-out: the unsent rest is dropped.
                 tcflush(fd_, TCOFLUSH);
-                return WriteFailed(LinkFault(LinkProblem::WriteTimedOut));
+                return kept_.WriteFailed(LinkFault(LinkProblem::WriteTimedOut));
             }
             waitMs = std::min<std::int64_t>(waitMs, left);
         }
@@ -279,35 +280,28 @@ bool PosixSerialPort::WaitUntilSent(const SteadyClock::time_point* deadline, Ste
 }
 
 ReadAttempt PosixSerialPort::TryReadByte(char& byte) {
-    if (fd_ < 0) return ReadFailed(LinkFault(LinkProblem::NotOpen));
-    if (HasPending()) {
-        byte = pending_[pendingNext_++];
-        return ReadAttempt::Byte;
-    }
+    if (fd_ < 0) return kept_.ReadFailed(LinkFault(LinkProblem::NotOpen));
+    if (kept_.TakeByte(byte)) return ReadAttempt::Byte;
     // With VMIN = VTIME = 0 an empty read means "nothing yet" as well as
     // "device gone"; asking poll first tells the two apart.
     short revents = 0;
-    if (PollOnce(fd_, POLLIN, 0, revents) < 0) return errno == EINTR ? ReadAttempt::NoData : ReadFailed(FaultOf(errno));
+    if (PollOnce(fd_, POLLIN, 0, revents) < 0)
+        return errno == EINTR ? ReadAttempt::NoData : kept_.ReadFailed(FaultOf(errno));
     const bool lost = (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
     if (!(revents & POLLIN) && !lost) return ReadAttempt::NoData;
 
     // Bytes that arrived before a hang-up are still handed out.
     char received[kReadChunk];
     const ssize_t count = read(fd_, received, sizeof received);
-    if (count > 0) {
-        pending_.assign(received + 1, static_cast<std::size_t>(count - 1));
-        pendingNext_ = 0;
-        byte = received[0];
-        return ReadAttempt::Byte;
-    }
+    if (count > 0) return kept_.HandOut({received, static_cast<std::size_t>(count)}, byte);
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) && !lost) return ReadAttempt::NoData;
     // Ready but empty, EIO, or a hang-up: the device is lost.
-    if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return ReadFailed(FaultOf(errno));
-    return ReadFailed(LinkFault(LinkProblem::DeviceGone, "hung up"));
+    if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return kept_.ReadFailed(FaultOf(errno));
+    return kept_.ReadFailed(LinkFault(LinkProblem::DeviceGone, "hung up"));
 }
 
 void PosixSerialPort::WaitForInput(double seconds) {
-    if (fd_ < 0 || !(seconds > 0) || HasPending()) return;
+    if (fd_ < 0 || !(seconds > 0) || kept_.HasBytes()) return;
     // Rounded up: a wait cut short by rounding would only spin.
     const double ms = std::ceil(seconds * 1000.0);
     const int timeoutMs = ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);

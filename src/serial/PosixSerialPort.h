@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "serial/ReadAheadAndFault.h"
 #include "serial/SerialPort.h"
 #include "serial/SystemSerialPort.h"
 
@@ -53,7 +54,7 @@ public:
 
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
-    LinkFault LastFault() const override { return lastFault_; }
+    LinkFault LastFault() const override { return kept_.LastFault(); }
     // TIOCMGET; nothing where the driver has no modem lines (ENOTTY on a
     // pseudo-terminal).
     std::optional<ModemLines> ReadModemLines() override;
@@ -69,32 +70,15 @@ private:
                        std::chrono::steady_clock::time_point started);
     // Drops what the write did not send and fails it as stopped.
     bool AbandonWrite();
-    // Keeps why a read or write failed; returns what the failed call returns.
-    bool WriteFailed(LinkFault fault) {
-        lastFault_ = std::move(fault);
-        return false;
-    }
-    ReadAttempt ReadFailed(LinkFault fault) {
-        lastFault_ = std::move(fault);
-        return ReadAttempt::Failed;
-    }
 
     SerialPortLister list_;
     int fd_ = -1;
-    // Bytes taken from the device in one read and handed out one at a time:
-    // a byte costs no system call of its own.
-    std::string pending_;
-    std::size_t pendingNext_ = 0;
-    bool HasPending() const { return pendingNext_ < pending_.size(); }
-    void DropPending() {
-        pending_.clear();
-        pendingNext_ = 0;
-    }
+    // The rest of each read from the device, and the last fault.
+    ReadAheadAndFault kept_;
     std::string path_;
     int writeMsPerByte_ = 0;
     int writeConstantMs_ = 0;
     int bitsPerSecond_ = 0;  // as last set; 0 until then
-    LinkFault lastFault_;
     WriteWaitHook writeWait_;
     // Whether the write may go on waiting; false once the hook said stop.
     bool KeepWaiting(std::chrono::steady_clock::time_point since) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "serial/PlatformSerialPort.h"
 #include "serial/PortNames.h"
@@ -78,7 +79,7 @@ void Win32SerialPort::Close() {
     if (handle_ == nullptr) return;
     CloseHandle(AsHandle(handle_));
     handle_ = nullptr;
-    DropPending();
+    kept_.DropBytes();
     readFailed_ = false;
     path_.clear();
 }
@@ -122,7 +123,7 @@ bool Win32SerialPort::SetWriteTimeouts(int msPerByte, int constantMs) {
 }
 
 void Win32SerialPort::PurgeInput() {
-    DropPending();
+    kept_.DropBytes();
     if (handle_ != nullptr) PurgeComm(AsHandle(handle_), PURGE_RXCLEAR);
 }
 
@@ -138,18 +139,13 @@ bool Win32SerialPort::ClearErrors() {
     DWORD errors = 0;
     COMSTAT status{};
     if (!ClearCommError(AsHandle(handle_), &errors, &status)) return false;
-    return HasPending() || status.cbInQue > 0;
+    return kept_.HasBytes() || status.cbInQue > 0;
 }
 
 bool Win32SerialPort::Write(const std::string& bytes) {
-    if (handle_ == nullptr) {
-        lastFault_ = LinkFault(LinkProblem::NotOpen);
-        return false;
-    }
-    if (bytes.size() > MAXDWORD) {
-        lastFault_ = LinkFault(LinkProblem::Other, "a text too long for one write");
-        return false;
-    }
+    if (handle_ == nullptr) return kept_.WriteFailed(LinkFault(LinkProblem::NotOpen));
+    if (bytes.size() > MAXDWORD)
+        return kept_.WriteFailed(LinkFault(LinkProblem::Other, "a text too long for one write"));
     const HANDLE handle = AsHandle(handle_);
     const DWORD length = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
@@ -158,24 +154,18 @@ bool Win32SerialPort::Write(const std::string& bytes) {
     const bool ok = WriteFile(handle, bytes.data(), length, &written, nullptr) != FALSE;
     if (ok && written == length) return true;
     // Taken before anything else can change it.
-    lastFault_ = ok ? LinkFault(LinkProblem::WriteTimedOut) : FaultOf(GetLastError());
+    LinkFault fault = ok ? LinkFault(LinkProblem::WriteTimedOut) : FaultOf(GetLastError());
     // A line error aborted it: cleared, so that the next command gets its chance.
     if (!ok) ClearLineError();
     // The write is abandoned: what did not go out is dropped, so neither a
     // later write nor closing the port waits behind it.
     PurgeComm(handle, PURGE_TXABORT | PURGE_TXCLEAR);
-    return false;
+    return kept_.WriteFailed(std::move(fault));
 }
 
 ReadAttempt Win32SerialPort::TryReadByte(char& byte) {
-    if (handle_ == nullptr) {
-        lastFault_ = LinkFault(LinkProblem::NotOpen);
-        return ReadAttempt::Failed;
-    }
-    if (HasPending()) {
-        byte = pending_[pendingNext_++];
-        return ReadAttempt::Byte;
-    }
+    if (handle_ == nullptr) return kept_.ReadFailed(LinkFault(LinkProblem::NotOpen));
+    if (kept_.TakeByte(byte)) return ReadAttempt::Byte;
     if (readFailed_) {
         readFailed_ = false;
         return ReadAttempt::Failed;
@@ -184,19 +174,15 @@ ReadAttempt Win32SerialPort::TryReadByte(char& byte) {
     DWORD count = 0;
     if (!ReadFile(AsHandle(handle_), received, sizeof received, &count, nullptr)) {
         // Aborted by a line error, or the device is gone: either way a failure.
-        lastFault_ = FaultOf(GetLastError());
+        LinkFault fault = FaultOf(GetLastError());
         ClearLineError();
-        return ReadAttempt::Failed;
+        return kept_.ReadFailed(std::move(fault));
     }
-    if (count == 0) return ReadAttempt::NoData;
-    pending_.assign(received + 1, count - 1);
-    pendingNext_ = 0;
-    byte = received[0];
-    return ReadAttempt::Byte;
+    return kept_.HandOut({received, count}, byte);
 }
 
 void Win32SerialPort::WaitForInput(double seconds) {
-    if (handle_ == nullptr || !(seconds > 0) || HasPending() || readFailed_) return;
+    if (handle_ == nullptr || !(seconds > 0) || kept_.HasBytes() || readFailed_) return;
     const HANDLE handle = AsHandle(handle_);
     // Rounded up: a wait cut short by rounding would only spin. A day bounds
     // it; the link never waits that long in one go.
@@ -216,15 +202,13 @@ void Win32SerialPort::WaitForInput(double seconds) {
     if (!ok) {
         // A line error or a lost device: cleared here, it must not be hidden,
         // so the next read fails, with this reason.
-        lastFault_ = FaultOf(readError);
+        kept_.ReadFailed(FaultOf(readError));
         ClearLineError();
         readFailed_ = true;
         return;
     }
-    if (count == 0) return;
     // Handed out by the next read, before anything that comes after it.
-    pending_.assign(1, byte);
-    pendingNext_ = 0;
+    kept_.KeepBytes({&byte, count});
 }
 
 std::optional<ModemLines> Win32SerialPort::ReadModemLines() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
+#include "serial/ReadAheadAndFault.h"
 #include "serial/SerialPort.h"
 
 namespace torva {
@@ -38,7 +38,7 @@ public:
     bool Write(const std::string& bytes) override;
     ReadAttempt TryReadByte(char& byte) override;
     void WaitForInput(double seconds) override;
-    LinkFault LastFault() const override { return lastFault_; }
+    LinkFault LastFault() const override { return kept_.LastFault(); }
     // GetCommModemStatus; nothing where the driver cannot tell.
     std::optional<ModemLines> ReadModemLines() override;
 
@@ -51,17 +51,11 @@ private:
     void ClearLineError();
 
     void* handle_ = nullptr;  // a HANDLE; null when closed
-    // Bytes taken from the driver in one read and handed out one at a time.
-    std::string pending_;
-    std::size_t pendingNext_ = 0;
-    bool HasPending() const { return pendingNext_ < pending_.size(); }
-    void DropPending() {
-        pending_.clear();
-        pendingNext_ = 0;
-    }
+    // The rest of each read from the driver, the byte a wait read, and the
+    // last fault.
+    ReadAheadAndFault kept_;
     // A read that failed while waiting: the next read reports it.
     bool readFailed_ = false;
-    LinkFault lastFault_;
     std::string path_;
 };
 
