@@ -16,9 +16,7 @@ namespace {
 constexpr long kSmallestStored = -32768;
 constexpr long kLargestStored = 32767;
 
-std::int16_t Get(const SettingRegister& r, const DeviceSettings& settings) {
-    return r.number(const_cast<DeviceSettings&>(settings));
-}
+std::int16_t Get(const SettingRegister& r, const DeviceSettings& settings) { return r.number(settings); }
 
 void Put(const SettingRegister& r, DeviceSettings& settings, long value) {
     r.number(settings) = static_cast<std::int16_t>(value);
@@ -130,11 +128,11 @@ SettingDefinition Number(const std::string& screen, const Binding& row) {
 }
 
 SettingDefinition Digits(std::string name, std::string meaning, const std::string& screen, const Binding& row,
-                         const std::function<std::string&(DeviceSettings&)>& field, std::size_t maxDigits) {
+                         const FieldAccessor<std::string>& field, std::size_t maxDigits) {
     SettingDefinition s = Bound(std::move(name), SettingKind::Digits, std::move(meaning), screen, *row.setting, {&row});
     s.maxDigits = maxDigits;
-    s.rawText = [field](const DeviceSettings& d) { return field(const_cast<DeviceSettings&>(d)); };
-    s.read = [field](const DeviceSettings& d) -> SettingValue { return field(const_cast<DeviceSettings&>(d)); };
+    s.rawText = [field](const DeviceSettings& d) { return field(d); };
+    s.read = [field](const DeviceSettings& d) -> SettingValue { return field(d); };
     s.write = [field](DeviceSettings& d, const SettingValue& v) { field(d) = std::get<std::string>(v); };
     return s;
 }

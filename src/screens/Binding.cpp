@@ -38,9 +38,6 @@ std::optional<int> ThroughputIndex(const DeviceSettings& s) {
     return std::nullopt;
 }
 
-// The accessors only locate a field; reading through them changes nothing.
-DeviceSettings& Located(const DeviceSettings& settings) { return const_cast<DeviceSettings&>(settings); }
-
 }  // namespace
 
 void Binding::CopyFromControls(const ScreenControls& controls, DeviceSettings& s) const {
@@ -91,8 +88,7 @@ void Binding::CopyFromControls(const ScreenControls& controls, DeviceSettings& s
     }
 }
 
-void Binding::ShowInControls(const DeviceSettings& settings, ScreenControls& controls) const {
-    DeviceSettings& s = Located(settings);
+void Binding::ShowInControls(const DeviceSettings& s, ScreenControls& controls) const {
     switch (kind) {
         case BindingKind::OptionIndex: controls.Select(control, setting->number(s)); break;
         case BindingKind::InvertedOptionIndex: {

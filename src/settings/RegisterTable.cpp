@@ -27,13 +27,13 @@ std::string AnswerNameOf(const std::string& query) {
 }
 
 template <typename T>
-std::function<T&(DeviceSettings&)> Of(T DeviceSettings::*field) {
-    return [field](DeviceSettings& s) -> T& { return s.*field; };
+FieldAccessor<T> Of(T DeviceSettings::*field) {
+    return [field](auto& s) -> auto& { return s.*field; };
 }
 
 template <typename T, std::size_t N>
-std::function<T&(DeviceSettings&)> Of(std::array<T, N> DeviceSettings::*array, int index) {
-    return [array, index](DeviceSettings& s) -> T& { return (s.*array)[static_cast<std::size_t>(index)]; };
+FieldAccessor<T> Of(std::array<T, N> DeviceSettings::*array, int index) {
+    return [array, index](auto& s) -> auto& { return (s.*array)[static_cast<std::size_t>(index)]; };
 }
 
 // The register's place in the record and its read, before its write and name.
@@ -62,9 +62,8 @@ SettingRegister Named(SettingRegister r, ValueKind kind, std::string name, std::
 }
 
 // A number register set with "=" before its value.
-SettingRegister NumberRegister(Field field, int index, std::function<std::int16_t&(DeviceSettings&)> number,
-                               const std::string& command, AnswerCut cut = AnswerCut::Number,
-                               float firmware = kEveryFirmware) {
+SettingRegister NumberRegister(Field field, int index, FieldAccessor<std::int16_t> number, const std::string& command,
+                               AnswerCut cut = AnswerCut::Number, float firmware = kEveryFirmware) {
     SettingRegister r = Set(Queried(field, index, command + "?", cut, firmware), command + "=", ArgumentForm::Number);
     r.number = std::move(number);
     return r;
@@ -92,9 +91,9 @@ SettingRegister Number(SettingRegister r, std::string name, std::string meaning,
 
 // An address and its subaddress, read by one query and set by one command.
 SettingRegister Address(Field field, int index, const std::string& query, std::string prefix,
-                        std::function<std::string&(DeviceSettings&)> address,
-                        std::function<std::string&(DeviceSettings&)> subaddress, std::string name, std::string meaning,
-                        std::string addressWord, std::string subaddressWord, float firmware = kEveryFirmware) {
+                        FieldAccessor<std::string> address, FieldAccessor<std::string> subaddress, std::string name,
+                        std::string meaning, std::string addressWord, std::string subaddressWord,
+                        float firmware = kEveryFirmware) {
     SettingRegister r = Named(
         Set(Queried(field, index, query, AnswerCut::Address, firmware), std::move(prefix), ArgumentForm::AddressPair),
         ValueKind::Address, std::move(name), std::move(meaning));
@@ -119,8 +118,8 @@ SettingRegister NoSubaddrIncoming(SettingRegister r, int portIndex) {
 }
 
 // A register of the "AT$N0" answer: one query, each value under its own name.
-SettingRegister DataPortFlag(Field field, std::function<std::int16_t&(DeviceSettings&)> number,
-                             const std::string& command, AnswerCut cut) {
+SettingRegister DataPortFlag(Field field, FieldAccessor<std::int16_t> number, const std::string& command,
+                             AnswerCut cut) {
     SettingRegister r = Set(Queried(field, 0, "AT$N0", cut), command + "=", ArgumentForm::Number);
     r.answerName = AnswerNameOf(command);
     r.number = std::move(number);
@@ -133,8 +132,8 @@ void AddSpeedDial(std::vector<SettingRegister>& all) {
             const std::string command = "AT&Z" + std::to_string(port) + TwoDigits(entry);
             SettingRegister r = Address(
                 Field::SpeedDial, port, command + "?", command + "=",
-                [port, entry](DeviceSettings& s) -> std::string& { return s.SpeedDial[port][entry].Address; },
-                [port, entry](DeviceSettings& s) -> std::string& { return s.SpeedDial[port][entry].Subaddress; },
+                [port, entry](auto& s) -> auto& { return s.SpeedDial[port][entry].Address; },
+                [port, entry](auto& s) -> auto& { return s.SpeedDial[port][entry].Subaddress; },
                 "speed-dial." + TelName(port) + "." + TwoDigits(entry) + ".",
                 "speed dial " + TwoDigits(entry) + " of TEL" + std::to_string(port), "address", "subaddress");
             r.entry = entry;
@@ -264,8 +263,8 @@ void AddForwarding(std::vector<SettingRegister>& all) {
         const std::string command = "AT$Z" + std::to_string(entry - 1);
         all.push_back(Address(
             Field::ForwardSource, entry, command + "?", command + "=",
-            [entry](DeviceSettings& s) -> std::string& { return s.ForwardSource[entry].Address; },
-            [entry](DeviceSettings& s) -> std::string& { return s.ForwardSource[entry].Subaddress; },
+            [entry](auto& s) -> auto& { return s.ForwardSource[entry].Address; },
+            [entry](auto& s) -> auto& { return s.ForwardSource[entry].Subaddress; },
             "forward." + std::to_string(entry) + ".", "forwarding source for " + line(entry), "source-address",
             "source-subaddress", kExtendedFirmware));
     }

@@ -14,13 +14,11 @@ bool Digits(const std::string& text) { return !text.empty() && AllDigits(text); 
 }  // namespace
 
 std::string SettingRegister::Argument(const DeviceSettings& settings) const {
-    // The accessors only locate a field; reading through them changes nothing.
-    DeviceSettings& s = const_cast<DeviceSettings&>(settings);
     switch (form) {
         case ArgumentForm::None: return {};
-        case ArgumentForm::Number: return std::to_string(number(s));
-        case ArgumentForm::DigitText: return text(s).empty() ? "#" : text(s);
-        case ArgumentForm::AddressPair: return BuildAddressArgument(text(s), subaddress(s));
+        case ArgumentForm::Number: return std::to_string(number(settings));
+        case ArgumentForm::DigitText: return text(settings).empty() ? "#" : text(settings);
+        case ArgumentForm::AddressPair: return BuildAddressArgument(text(settings), subaddress(settings));
     }
     return {};
 }

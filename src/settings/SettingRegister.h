@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "settings/DeviceSettings.h"
+#include "settings/FieldAccessor.h"
 
 namespace torva {
 
@@ -90,11 +90,11 @@ struct ValueWord {
 // how it is set and what it is called.
 struct SettingRegister {
     Field field;
-    int index = 0;                                         // TEL port, port index or forwarding entry; 0 when none
-    int entry = 0;                                         // speed dial: the entry of the port
-    std::function<std::int16_t&(DeviceSettings&)> number;  // number registers
-    std::function<std::string&(DeviceSettings&)> text;     // text registers; an address
-    std::function<std::string&(DeviceSettings&)> subaddress;
+    int index = 0;                       // TEL port, port index or forwarding entry; 0 when none
+    int entry = 0;                       // speed dial: the entry of the port
+    FieldAccessor<std::int16_t> number;  // number registers
+    FieldAccessor<std::string> text;     // text registers; an address
+    FieldAccessor<std::string> subaddress;
 
     std::string query;
     std::string answerName;  // the query without "?", then " = "; several registers may share one answer
