@@ -33,7 +33,7 @@ const std::vector<std::pair<std::string, ScreenTable>>& Tables() {
     return tables;
 }
 
-SettingDefinition Bound(std::string name, SettingKind kind, std::string meaning, const std::string& screen,
+SettingDefinition Bound(std::string name, ValueKind kind, std::string meaning, const std::string& screen,
                         const SettingRegister& r, std::vector<const Binding*> rows) {
     SettingDefinition s;
     s.name = std::move(name);
@@ -45,7 +45,7 @@ SettingDefinition Bound(std::string name, SettingKind kind, std::string meaning,
     return s;
 }
 
-SettingDefinition IntSetting(SettingKind kind, const std::string& screen, const Binding& row) {
+SettingDefinition IntSetting(ValueKind kind, const std::string& screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
     SettingDefinition s = Bound(r.name, kind, r.meaning, screen, r, {&row});
     s.rawText = [&r](const DeviceSettings& d) { return std::to_string(Get(r, d)); };
@@ -54,7 +54,7 @@ SettingDefinition IntSetting(SettingKind kind, const std::string& screen, const 
 
 SettingDefinition Choice(const std::string& screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
-    SettingDefinition s = IntSetting(SettingKind::Choice, screen, row);
+    SettingDefinition s = IntSetting(ValueKind::Choice, screen, row);
     s.choices = r.words;
     s.read = [&r](const DeviceSettings& d) -> SettingValue {
         const int raw = Get(r, d);
@@ -75,7 +75,7 @@ SettingDefinition Choice(const std::string& screen, const Binding& row) {
 SettingDefinition PairedChoice(const std::string& screen, const Binding& companionRow, const Binding& row) {
     const SettingRegister& r = *row.setting;
     const SettingRegister& companion = *companionRow.setting;
-    SettingDefinition s = Bound(r.name, SettingKind::Choice, r.meaning, screen, r, {&companionRow, &row});
+    SettingDefinition s = Bound(r.name, ValueKind::Choice, r.meaning, screen, r, {&companionRow, &row});
     s.choices = r.words;
     s.rawText = [&r, &companion](const DeviceSettings& d) {
         return std::to_string(Get(r, d)) + "/" + std::to_string(Get(companion, d));
@@ -101,7 +101,7 @@ SettingDefinition PairedChoice(const std::string& screen, const Binding& compani
 
 SettingDefinition Switch(const std::string& screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
-    SettingDefinition s = IntSetting(SettingKind::Switch, screen, row);
+    SettingDefinition s = IntSetting(ValueKind::Switch, screen, row);
     const int rawTrue = r.inverted ? 0 : 1;
     s.read = [&r, rawTrue](const DeviceSettings& d) -> SettingValue {
         const int raw = Get(r, d);
@@ -118,7 +118,7 @@ SettingDefinition Switch(const std::string& screen, const Binding& row) {
 
 SettingDefinition Number(const std::string& screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
-    SettingDefinition s = IntSetting(SettingKind::Number, screen, row);
+    SettingDefinition s = IntSetting(ValueKind::Number, screen, row);
     s.numbers = r.numbers;
     s.minimum = 0;
     s.maximum = r.largest;
@@ -129,7 +129,7 @@ SettingDefinition Number(const std::string& screen, const Binding& row) {
 
 SettingDefinition Digits(std::string name, std::string meaning, const std::string& screen, const Binding& row,
                          const FieldAccessor<std::string>& field, std::size_t maxDigits) {
-    SettingDefinition s = Bound(std::move(name), SettingKind::Digits, std::move(meaning), screen, *row.setting, {&row});
+    SettingDefinition s = Bound(std::move(name), ValueKind::Digits, std::move(meaning), screen, *row.setting, {&row});
     s.maxDigits = maxDigits;
     s.rawText = [field](const DeviceSettings& d) { return field(d); };
     s.read = [field](const DeviceSettings& d) -> SettingValue { return field(d); };
@@ -217,17 +217,17 @@ std::string FirmwareText(float version) {
 std::optional<SettingValue> ParseValue(const SettingDefinition& setting, const std::string& text, std::string& error) {
     const std::string at = setting.name + ": ";
     switch (setting.kind) {
-        case SettingKind::Choice:
+        case ValueKind::Choice:
             for (const ChoiceWord& c : setting.choices)
                 if (c.word == text) return SettingValue(text);
             error = at + Quoted(text) + " is not one of " + DescribeValues(setting);
             return std::nullopt;
-        case SettingKind::Switch:
+        case ValueKind::Switch:
             if (text == "true" || text == "on" || text == "yes") return SettingValue(true);
             if (text == "false" || text == "off" || text == "no") return SettingValue(false);
             error = at + Quoted(text) + " is not true or false";
             return std::nullopt;
-        case SettingKind::Number: {
+        case ValueKind::Number: {
             if (text.empty() || text.size() > 6 || !AllDigits(text)) {
                 error = at + Quoted(text) + " is not a whole number";
                 return std::nullopt;
@@ -236,9 +236,11 @@ std::optional<SettingValue> ParseValue(const SettingDefinition& setting, const s
             if (!CheckValue(setting, value, error)) return std::nullopt;
             return value;
         }
-        case SettingKind::Digits:
+        case ValueKind::Digits:
             if (!CheckValue(setting, SettingValue(text), error)) return std::nullopt;
             return SettingValue(text);
+        case ValueKind::None:
+        case ValueKind::Address: break;
     }
     return std::nullopt;
 }
@@ -246,21 +248,21 @@ std::optional<SettingValue> ParseValue(const SettingDefinition& setting, const s
 bool CheckValue(const SettingDefinition& setting, const SettingValue& value, std::string& error) {
     const std::string at = setting.name + ": ";
     switch (setting.kind) {
-        case SettingKind::Choice:
-        case SettingKind::Switch:
+        case ValueKind::Choice:
+        case ValueKind::Switch:
             if (const auto* raw = std::get_if<long>(&value)) {
                 // The adapter's own number, as a backup keeps a value that no
                 // word stands for; a value with a word must be given as the word.
-                const bool hasWord = setting.kind == SettingKind::Switch
+                const bool hasWord = setting.kind == ValueKind::Switch
                                          ? (*raw == 0 || *raw == 1)
                                          : std::any_of(setting.choices.begin(), setting.choices.end(),
                                                        [&](const ChoiceWord& c) { return c.raw == *raw; });
                 if (!hasWord && *raw >= kSmallestStored && *raw <= kLargestStored) return true;
                 error = at + std::to_string(*raw) + " is not " +
-                        (setting.kind == SettingKind::Switch ? "true or false" : "one of " + DescribeValues(setting));
+                        (setting.kind == ValueKind::Switch ? "true or false" : "one of " + DescribeValues(setting));
                 return false;
             }
-            if (setting.kind == SettingKind::Switch) {
+            if (setting.kind == ValueKind::Switch) {
                 if (std::holds_alternative<bool>(value)) return true;
                 error = at + "needs true or false";
                 return false;
@@ -273,7 +275,7 @@ bool CheckValue(const SettingDefinition& setting, const SettingValue& value, std
             }
             error = at + "needs one of " + DescribeValues(setting);
             return false;
-        case SettingKind::Number: {
+        case ValueKind::Number: {
             const auto* number = std::get_if<long>(&value);
             if (number == nullptr) {
                 error = at + "needs a whole number";
@@ -285,7 +287,7 @@ bool CheckValue(const SettingDefinition& setting, const SettingValue& value, std
             if (!allowed) error = at + std::to_string(*number) + " is not " + DescribeValues(setting);
             return allowed;
         }
-        case SettingKind::Digits: {
+        case ValueKind::Digits: {
             const auto* text = std::get_if<std::string>(&value);
             if (text == nullptr) {
                 error = at + "needs a digit text";
@@ -301,6 +303,8 @@ bool CheckValue(const SettingDefinition& setting, const SettingValue& value, std
             }
             return true;
         }
+        case ValueKind::None:
+        case ValueKind::Address: break;
     }
     return false;
 }
@@ -309,7 +313,7 @@ bool CheckStoredValue(const SettingDefinition& setting, const SettingValue& valu
     // What the adapter reported may lie outside what a user may give: a
     // number no list offers, an address longer than a screen takes. Only
     // its type and what fits the record and the command are checked.
-    if (setting.kind == SettingKind::Number) {
+    if (setting.kind == ValueKind::Number) {
         if (const auto* number = std::get_if<long>(&value);
             number && *number >= kSmallestStored && *number <= kLargestStored)
             return true;
@@ -317,12 +321,12 @@ bool CheckStoredValue(const SettingDefinition& setting, const SettingValue& valu
     // A paired choice (carried by its own row and its companion's) reads as
     // the adapter's number whenever the pair has no word, even a number some
     // word stands for with another companion value.
-    if (setting.kind == SettingKind::Choice && setting.rows.size() > 1) {
+    if (setting.kind == ValueKind::Choice && setting.rows.size() > 1) {
         if (const auto* number = std::get_if<long>(&value);
             number && *number >= kSmallestStored && *number <= kLargestStored)
             return true;
     }
-    if (setting.kind == SettingKind::Digits) {
+    if (setting.kind == ValueKind::Digits) {
         if (const auto* text = std::get_if<std::string>(&value); text && !AllDigits(*text)) {
             error = setting.name + ": " + Quoted(*text) + " holds a character other than the digits 0 to 9";
             return false;
@@ -338,7 +342,7 @@ bool AvailableOn(const SettingDefinition& setting, const SettingValue& value, fl
                 FirmwareText(firmware);
         return false;
     }
-    if (const auto* word = std::get_if<std::string>(&value); word && setting.kind == SettingKind::Choice) {
+    if (const auto* word = std::get_if<std::string>(&value); word && setting.kind == ValueKind::Choice) {
         for (const ChoiceWord& c : setting.choices) {
             if (c.word == *word && firmware < c.firmware) {
                 error = setting.name + ": " + Quoted(*word) + " needs firmware " + FirmwareText(c.firmware) +
@@ -360,17 +364,19 @@ std::string DescribeValues(const SettingDefinition& setting) {
     std::string text;
     const auto add = [&text](const std::string& item) { text += (text.empty() ? "" : ", ") + item; };
     switch (setting.kind) {
-        case SettingKind::Choice:
+        case ValueKind::Choice:
             for (const ChoiceWord& c : setting.choices)
                 add(c.firmware > 0 ? c.word + " (firmware " + FirmwareText(c.firmware) + ")" : c.word);
             return text;
-        case SettingKind::Switch: return "true, false";
-        case SettingKind::Number:
+        case ValueKind::Switch: return "true, false";
+        case ValueKind::Number:
             if (setting.numbers.empty())
                 return std::to_string(setting.minimum) + " to " + std::to_string(setting.maximum);
             for (int n : setting.numbers) add(std::to_string(n));
             return text;
-        case SettingKind::Digits: return "up to " + std::to_string(setting.maxDigits) + " digits, empty to clear";
+        case ValueKind::Digits: return "up to " + std::to_string(setting.maxDigits) + " digits, empty to clear";
+        case ValueKind::None:
+        case ValueKind::Address: break;
     }
     return text;
 }

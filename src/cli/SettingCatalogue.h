@@ -9,16 +9,9 @@
 
 #include "screens/Binding.h"
 #include "settings/DeviceSettings.h"
+#include "settings/SettingRegister.h"
 
 namespace torva::cli {
-
-// What kind of value a setting takes on the command line and in a backup.
-enum class SettingKind {
-    Choice,  // one of a few words
-    Switch,  // true or false
-    Number,  // a whole number from a range or a list
-    Digits,  // a digit text up to a maximum length (addresses)
-};
 
 // A value as torvactl shows and takes it: a word or digit text, a switch,
 // or a number. A choice the adapter holds outside its words is shown as
@@ -39,7 +32,9 @@ struct SettingDefinition {
     std::string screen;                   // the window whose table holds the rows
     std::vector<const Binding*> rows;     // the rows that carry it, in sending order
     bool subaddressNeedsAddress = false;  // its row refuses a subaddress alone
-    SettingKind kind = SettingKind::Choice;
+    // Its register's kind, never None or Address: an address is named as
+    // two Digits settings.
+    ValueKind kind = ValueKind::Choice;
     std::string meaning;
     float firmware = 0.0f;  // 0: every firmware; else from this version on
 

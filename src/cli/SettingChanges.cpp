@@ -37,7 +37,7 @@ void RequireSendable(const Binding& row, const DeviceSettings& wanted, const std
         const std::string value = s.rawText(wanted);
         // An address pair's text holds its "/" between the two halves.
         std::string digits = value;
-        if (s.kind != SettingKind::Digits) std::erase(digits, '/');
+        if (s.kind != ValueKind::Digits) std::erase(digits, '/');
         if (!AllDigits(digits))
             throw CliFailure(kBadUsage, s.name + " holds '" + EscapeBytes(value) +
                                             "', which cannot be sent: only digits can; nothing sent");

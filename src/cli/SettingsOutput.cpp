@@ -30,7 +30,7 @@ Json ToJson(const SettingValue& value) {
 
 Json RawToJson(const SettingDefinition& setting, const DeviceSettings& settings) {
     const std::string raw = setting.rawText(settings);
-    if (setting.kind == SettingKind::Digits || raw.find('/') != std::string::npos) return Latin1ToUtf8(raw);
+    if (setting.kind == ValueKind::Digits || raw.find('/') != std::string::npos) return Latin1ToUtf8(raw);
     return std::stol(raw);
 }
 

@@ -11,12 +11,14 @@ namespace torva::cli {
 
 namespace {
 
-const char* KindName(SettingKind kind) {
+const char* KindName(ValueKind kind) {
     switch (kind) {
-        case SettingKind::Choice: return "choice";
-        case SettingKind::Switch: return "switch";
-        case SettingKind::Number: return "number";
-        case SettingKind::Digits: return "digits";
+        case ValueKind::Choice: return "choice";
+        case ValueKind::Switch: return "switch";
+        case ValueKind::Number: return "number";
+        case ValueKind::Digits: return "digits";
+        case ValueKind::None:
+        case ValueKind::Address: break;
     }
     return "";
 }
@@ -32,7 +34,7 @@ int RunNames(const GlobalOptions& options) {
                           {"values", DescribeValues(s)},
                           {"firmware", s.firmware > 0 ? FirmwareText(s.firmware) : "any"},
                           {"meaning", s.meaning}};
-            if (s.kind == SettingKind::Choice) {
+            if (s.kind == ValueKind::Choice) {
                 Json words = Json::array();
                 for (const ChoiceWord& c : s.choices)
                     words.push_back({{"word", c.word},
@@ -50,7 +52,7 @@ int RunNames(const GlobalOptions& options) {
         std::cout << s.name << "  " << KindName(s.kind) << ": " << DescribeValues(s);
         if (s.firmware > 0) std::cout << "; firmware " << FirmwareText(s.firmware) << " or later";
         std::cout << "; " << s.meaning << '\n';
-        if (s.kind == SettingKind::Choice) {
+        if (s.kind == ValueKind::Choice) {
             for (const ChoiceWord& c : s.choices) std::cout << "    " << c.word << ": " << c.meaning << '\n';
         }
     }

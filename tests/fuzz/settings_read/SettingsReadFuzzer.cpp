@@ -20,7 +20,7 @@ namespace {
 using torva::cli::SettingDefinition;
 
 bool IsDigitTextWithOtherBytes(const SettingDefinition& setting, const torva::DeviceSettings& settings) {
-    if (setting.kind != torva::cli::SettingKind::Digits) return false;
+    if (setting.kind != torva::ValueKind::Digits) return false;
     const torva::cli::SettingValue value = setting.read(settings);
     const auto* text = std::get_if<std::string>(&value);
     return text && !std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; });
