@@ -126,6 +126,23 @@ TEST(TorvactlNames, ABackupTakesWhatTheAdapterReportedAUserWhatTheScreenOffers) 
         {"forward.1.target", std::string("12A"), false, false},
         {"tel1.class", 7L, true, true},    // no word for it: the adapter's own number
         {"tel1.class", 1L, false, false},  // a value with a word is given as the word
+        {"data.throughput-bod", 1L, false, true},  // a pair reads as its number when the companion has no word
+        // The adapter's own number, of every kind that takes one, only as far
+        // as the record's 16-bit field holds it.
+        {"tel1.class", 32767L, true, true},
+        {"tel1.class", 32768L, false, false},
+        {"tel1.class", -32768L, true, true},
+        {"tel1.class", -32769L, false, false},
+        {"tel1.reject-calls", 32767L, true, true},
+        {"tel1.reject-calls", -32769L, false, false},
+        {"data.throughput-bod", 32767L, true, true},
+        {"data.throughput-bod", 32768L, false, false},
+        {"data.throughput-bod", -32768L, true, true},
+        {"data.throughput-bod", -32769L, false, false},
+        {"data.link-add-seconds", 32767L, false, true},
+        {"data.link-add-seconds", 32768L, false, false},
+        {"data.link-add-seconds", -32768L, false, true},
+        {"data.link-add-seconds", -32769L, false, false},
     };
     for (const Case& c : cases) {
         const SettingDefinition* setting = FindSetting(c.name);
