@@ -4,6 +4,7 @@
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/Confirmation.h"
+#include "cli/SettingValues.h"
 #include "common/EscapedBytes.h"
 
 namespace torva::cli {

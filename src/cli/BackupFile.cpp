@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli/CliFailure.h"
+#include "cli/SettingValues.h"
 #include "cli/StrictJson.h"
 #include "common/EscapedBytes.h"
 

@@ -6,6 +6,7 @@
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/SettingCatalogue.h"
+#include "cli/SettingValues.h"
 #include "cli/SettingsOutput.h"
 #include "common/EscapedBytes.h"
 #include "exchange/AnswerValue.h"

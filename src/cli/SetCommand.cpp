@@ -3,6 +3,7 @@
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/SettingChanges.h"
+#include "cli/SettingValues.h"
 
 namespace torva::cli {
 

@@ -7,6 +7,7 @@
 #include "cli/ItemProgress.h"
 #include "cli/PortReason.h"
 #include "cli/ReportedOutput.h"
+#include "cli/SettingValues.h"
 #include "cli/Terminal.h"
 #include "common/DigitText.h"
 #include "common/EscapedBytes.h"

@@ -4,6 +4,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
+#include "cli/SettingValues.h"
 #include "cli/SettingsOutput.h"
 #include "common/EscapedBytes.h"
 

@@ -8,6 +8,7 @@
 #include "cli/CliFailure.h"
 #include "cli/SettingCatalogue.h"
 #include "cli/SettingChanges.h"
+#include "cli/SettingValues.h"
 #include "screens/ScreenTables.h"
 
 namespace torva::cli {
