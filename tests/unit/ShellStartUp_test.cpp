@@ -196,7 +196,9 @@ TEST_F(StartUpTest, SpeedsAreProbedInOrderThreeHandshakesEachPassingOverRefusedO
 
         EXPECT_EQ(Run(), c.outcome) << c.what;
         EXPECT_EQ(handshakeSpeeds, c.handshakeSpeeds) << c.what;
-        if (c.outcome == StartUpOutcome::Ready) EXPECT_EQ(port->speed, c.answerSpeed) << c.what;
+        if (c.outcome == StartUpOutcome::Ready) {
+            EXPECT_EQ(port->speed, c.answerSpeed) << c.what;
+        }
     }
 }
 
