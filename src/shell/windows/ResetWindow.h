@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QDialog>
-
 #include "shell/AppContext.h"
 #include "shell/ExitAndReset.h"
+#include "shell/windows/BusyWindow.h"
 
 namespace torva {
 
 // INITIAL: the busy window of the factory reset. Shown modal over the main
 // window; once shown it runs the whole reset exchange and closes itself.
 // The user cannot close it.
-class ResetWindow final : public QDialog {
+class ResetWindow final : public BusyWindow {
     Q_OBJECT
 public:
     explicit ResetWindow(AppContext& context, QWidget* parent = nullptr);
@@ -18,17 +17,10 @@ public:
     // Shows the window modal, runs the reset and returns its result.
     FactoryResetResult Run();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void RunReset();
+    void Work() override;
 
     AppContext& context_;
-    bool started_ = false;
-    bool finished_ = false;
     FactoryResetResult result_ = FactoryResetResult::CommandRefused;
 };
 

@@ -1,9 +1,6 @@
 #include "update/windows/DownloadWindow.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 
 #include "shell/windows/Fonts.h"
 #include "shell/windows/Twips.h"
@@ -13,13 +10,10 @@
 namespace torva {
 
 DownloadWindow::DownloadWindow(AppContext& context, std::string firmwarePath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context),
-      firmwarePath_(std::move(firmwarePath)) {
+    : BusyWindow(parent), context_(context), firmwarePath_(std::move(firmwarePath)) {
     setObjectName("DL_EXE");
     setWindowTitle(QStringLiteral("バージョンアップ実行中"));
     setFixedSize(TwipsSize(5985, 2505));
-    setModal(true);
 
     phase_ = new QLabel(this);
     phase_->setObjectName("Label4");
@@ -42,20 +36,9 @@ DownloadWindow::DownloadWindow(AppContext& context, std::string firmwarePath, QW
     PlaceWindow(this);
 }
 
-void DownloadWindow::Run() { exec(); }
+void DownloadWindow::Run() { RunModal(); }
 
-void DownloadWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Once, after the window has had a chance to be drawn.
-    if (!started_) {
-        started_ = true;
-        QTimer::singleShot(0, this, &DownloadWindow::RunDownload);
-    }
-}
-
-void DownloadWindow::RunDownload() {
-    raise();
-    activateWindow();
+void DownloadWindow::Work() {
     DownloadView view;
     view.ShowPhase = [this](const std::string& text) { phase_->setText(QString::fromStdString(text)); };
     view.ShowProgress = [this](bool shown) {
@@ -66,25 +49,6 @@ void DownloadWindow::RunDownload() {
     // Every way out of the download applies the close rule, so the window
     // closes on an outcome that is already final.
     RunFirmwareDownload(context_.session, context_.messages, *file_, firmwarePath_, view);
-    finished_ = true;
-    accept();
-}
-
-void DownloadWindow::closeEvent(QCloseEvent* event) {
-    if (!finished_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void DownloadWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc would reject the dialog: the download cannot be stopped.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace torva

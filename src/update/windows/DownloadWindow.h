@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDialog>
-
 #include <string>
 
 #include "shell/AppContext.h"
+#include "shell/windows/BusyWindow.h"
 #include "update/UpdateFile.h"
 
 class QLabel;
@@ -14,7 +13,7 @@ namespace torva {
 // DL_EXE: the progress window of the firmware download. Shown modal; once
 // shown it runs the whole download and closes itself. The user cannot
 // close or interrupt it.
-class DownloadWindow final : public QDialog {
+class DownloadWindow final : public BusyWindow {
     Q_OBJECT
 public:
     DownloadWindow(AppContext& context, std::string firmwarePath, QWidget* parent = nullptr);
@@ -23,13 +22,8 @@ public:
     // outcome afterwards.
     void Run();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void RunDownload();
+    void Work() override;
 
     AppContext& context_;
     std::string firmwarePath_;
@@ -37,8 +31,6 @@ private:
     QLabel* phase_;
     QLabel* percentage_;
     QLabel* unit_;
-    bool started_ = false;
-    bool finished_ = false;
 };
 
 }  // namespace torva
