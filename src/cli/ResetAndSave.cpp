@@ -44,7 +44,7 @@ int RunReset(const GlobalOptions& options) {
     AnsweringMessages messages(MessageAnswer::Ok);
     switch (RunFactoryReset(connection.GetSession(), connection.Settings(), messages)) {
         case FactoryResetResult::Done: break;
-        case FactoryResetResult::CommandRefused:
+        case FactoryResetResult::RefusedOrUnknown:
             if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
                 throw CliFailure(kAdapterRefused, "the adapter refused the factory reset AT&F; nothing was reset");
             throw CliFailure(kAdapterRefused, "no clear answer to the factory reset AT&F" +

@@ -57,7 +57,7 @@ FactoryResetResult RunFactoryReset(Session& session, DeviceSettings& settings, M
         if (refused) link.VerboseCodes = codesBefore;
         ShowAtCommandError(messages);
         if (!refused) RelearnAnswerForm(serial, link);
-        return FactoryResetResult::CommandRefused;
+        return FactoryResetResult::RefusedOrUnknown;
     }
     if (!Handshake(serial, link)) {
         ShowAtCommandError(messages);

@@ -18,12 +18,12 @@ bool HandleCloseRequest(Session& session, Messages& messages);
 bool ConfirmFactoryReset(const LinkState& link, Messages& messages);
 
 enum class FactoryResetResult {
-    Done,             // the settings hold the adapter's values after the reset
-    CommandRefused,   // "AT&F" not acknowledged; port open, settings unchanged; the code form
-                      // is kept after a refusal; when the outcome is unknown one handshake
-                      // learns echo and code form anew (kept as they were if it fails)
-    HandshakeFailed,  // no answer after the reset; port closed
-    ReadFailed,       // the settings could not be read again; port closed
+    Done,              // the settings hold the adapter's values after the reset
+    RefusedOrUnknown,  // "AT&F" not acknowledged; port open, settings unchanged. Refused: the
+                       // code form is kept. No clear answer, so the outcome is unknown: one
+                       // handshake learns echo and code form anew (kept as they were if it fails)
+    HandshakeFailed,   // no answer after the reset; port closed
+    ReadFailed,        // the settings could not be read again; port closed
 };
 
 // The reset exchange the busy window runs: "AT&F" judged in word form, a new

@@ -162,7 +162,7 @@ TEST(FactoryReset, EachFailureWithItsMessageAndPortState) {
     emulator::AdapterOptions noRead;
     noRead.errorOn = "ATI4";
     const Case cases[] = {
-        {"AT&F answered ERROR", refused, FactoryResetResult::CommandRefused, "ATｺﾏﾝﾄﾞｴﾗｰ", true},
+        {"AT&F answered ERROR", refused, FactoryResetResult::RefusedOrUnknown, "ATｺﾏﾝﾄﾞｴﾗｰ", true},
         {"no handshake", noHandshake, FactoryResetResult::HandshakeFailed, "ATｺﾏﾝﾄﾞｴﾗｰ", false},
         {"read fails", noRead, FactoryResetResult::ReadFailed, "ﾃﾞｰﾀ初期化ｴﾗｰ", false},
     };
@@ -176,7 +176,7 @@ TEST(FactoryReset, EachFailureWithItsMessageAndPortState) {
         EXPECT_EQ(messages.shown[0].text, c.message) << c.what;
         EXPECT_EQ(messages.shown[0].title, "ｴﾗｰﾒｯｾｰｼﾞ") << c.what;
         EXPECT_EQ(link.port.IsOpen(), c.portOpen) << c.what;
-        if (c.result == FactoryResetResult::CommandRefused) {
+        if (c.result == FactoryResetResult::RefusedOrUnknown) {
             DeviceSettings untouched;
             untouched.InfoText[4] = "kept";
             EXPECT_EQ(settings, untouched) << c.what;
@@ -196,7 +196,7 @@ TEST(FactoryReset, ARefusedResetKeepsTheResultCodeForm) {
             ModelLink link(options);
             DeviceSettings settings;
             RecordingMessages messages;
-            ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::CommandRefused);
+            ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::RefusedOrUnknown);
             EXPECT_EQ(link.state.VerboseCodes, words) << "echo " << echo << " words " << words;
             EXPECT_EQ(link.state.EchoOn, echo);
             EXPECT_TRUE(link.exchange.SendCommand("AT$D2=1")) << "echo " << echo << " words " << words;
@@ -222,7 +222,7 @@ TEST(FactoryReset, AResetOfUnknownOutcomeLearnsTheAnswerFormAgain) {
                 DeviceSettings settings;
                 settings.InfoText[4] = "kept";
                 RecordingMessages messages;
-                ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::CommandRefused);
+                ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::RefusedOrUnknown);
                 ASSERT_EQ(messages.shown.size(), 1u);
                 EXPECT_EQ(messages.shown[0].text, "ATｺﾏﾝﾄﾞｴﾗｰ");
                 EXPECT_TRUE(link.port.IsOpen());
@@ -249,7 +249,7 @@ TEST(FactoryReset, AFailedRelearningLeavesTheLinkAsItWas) {
     link.port.failWriteAfterBytes = 5;  // "AT&F" CR goes out, nothing after it
     DeviceSettings settings;
     RecordingMessages messages;
-    ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::CommandRefused);
+    ASSERT_EQ(RunFactoryReset(link.session, settings, messages), FactoryResetResult::RefusedOrUnknown);
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(link.port.IsOpen());
     EXPECT_FALSE(link.state.EchoOn);

@@ -21,7 +21,7 @@ private:
     void Work() override;
 
     AppContext& context_;
-    FactoryResetResult result_ = FactoryResetResult::CommandRefused;
+    FactoryResetResult result_ = FactoryResetResult::RefusedOrUnknown;
 };
 
 }  // namespace torva
