@@ -2,7 +2,7 @@
 # What the stages of scripts/test-windows share: the work folder's cleanup,
 # the steps and their failures, wine, the emulator and the COM ports of a
 # prefix. Sourced by scripts/test-windows, which sets $work and the cleanup
-# trap; sourcing defines and runs nothing.
+# trap; sourcing it starts nothing.
 
 emulator_pids=()
 emulator_tty=
