@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "serial/SystemSerialPort.h"
+
 namespace torva::cli {
 
 // The port torvactl talks through: what the user called it and the device.
@@ -11,11 +13,12 @@ struct PortChoice {
     std::string devicePath;  // what is opened
 };
 
-// "COM<n>" (any letter case, n from 1 to 256) resolves as DevicePathForComNumber
-// names it: the listing of `torvactl ports`. Any other text is a device
-// path. Empty: the port in COMPORT.DAT of the given folder, else COM1, as
-// the utility resolves it. Throws a usage failure for COM0 and numbers of
-// four digits or more.
-PortChoice ResolvePort(const std::string& option, const std::filesystem::path& portFileFolder = ".");
+// "COM<n>" (any letter case, n from 1 to 99999) resolves as
+// DevicePathForComNumber names it: the listing of `torvactl ports`. Any
+// other text is a device path. Empty: the port in COMPORT.DAT of the given
+// folder, else COM1, as the utility resolves it. Throws a usage failure for
+// COM and digits that name no port (COM0, COM012, COM100000).
+PortChoice ResolvePort(const std::string& option, const std::filesystem::path& portFileFolder = ".",
+                       const SerialPortLister& list = ListSystemSerialPorts);
 
 }  // namespace torva::cli

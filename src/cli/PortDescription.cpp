@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/EscapedBytes.h"
+#include "serial/ComName.h"
 
 namespace torva::cli {
 
@@ -87,7 +88,7 @@ std::string PortDescription(const NumberedPort& port) {
 
 Json PortToJson(const NumberedPort& port) {
     Json out = {
-        {"port", "COM" + std::to_string(port.number)},
+        {"port", ComName(port.number)},
         {"device", port.devicePath},
         {"entry", port.fromEntry},
     };

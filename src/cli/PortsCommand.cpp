@@ -5,6 +5,7 @@
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/PortDescription.h"
+#include "serial/ComName.h"
 #include "serial/PortNames.h"
 
 namespace torva::cli {
@@ -16,7 +17,7 @@ struct ProbeOutcome {
     std::string result;  // "adapter", "no-adapter" or "skipped"
     int speed = 0;       // with an adapter: the speed it answered at
     bool updateIncomplete = false;
-    std::string reason;               // why it was skipped
+    std::string reason;              // why it was skipped
     std::vector<SpeedTrial> speeds;  // without an adapter: what happened at each speed
 };
 
@@ -25,7 +26,7 @@ struct ProbeOutcome {
 // skipped with the reason.
 ProbeOutcome Probe(const NumberedPort& port, const GlobalOptions& options) {
     ConnectionOptions connection = ConnectionFrom(options);
-    connection.port = {"COM" + std::to_string(port.number), port.devicePath};
+    connection.port = {ComName(port.number), port.devicePath};
     AdapterConnection adapter(connection);
     try {
         adapter.Connect();
@@ -55,7 +56,8 @@ Json ProbeJson(const ProbeOutcome& outcome) {
     if (outcome.result == "no-adapter") {
         Json speeds = Json::array();
         for (const SpeedTrial& trial : outcome.speeds)
-            speeds.push_back({{"speed", trial.speed}, {"result", TrialResult(trial)}, {"reason", DescribeTrial(trial)}});
+            speeds.push_back(
+                {{"speed", trial.speed}, {"result", TrialResult(trial)}, {"reason", DescribeTrial(trial)}});
         out["speeds"] = speeds;
     }
     return out;
@@ -86,7 +88,7 @@ int RunPorts(const GlobalOptions& options, bool probe, const SerialPortLister& l
     std::size_t nameWidth = 0;
     std::size_t deviceWidth = 0;
     for (const NumberedPort& port : ports) {
-        nameWidth = std::max(nameWidth, ("COM" + std::to_string(port.number)).size());
+        nameWidth = std::max(nameWidth, ComName(port.number).size());
         deviceWidth = std::max(deviceWidth, ShownDevice(port).size());
     }
     // Each port is printed as soon as its probe ends: a port that gives no
@@ -100,8 +102,8 @@ int RunPorts(const GlobalOptions& options, bool probe, const SerialPortLister& l
             out["probe"] = ProbeJson(*outcome);
             std::cout << (first ? "\n" : ",\n") << Dumped(out) << std::flush;
         } else {
-            std::string line = Padded("COM" + std::to_string(port.number), nameWidth) + "  " +
-                               Padded(ShownDevice(port), deviceWidth) + "  " + PortDescription(port);
+            std::string line = Padded(ComName(port.number), nameWidth) + "  " + Padded(ShownDevice(port), deviceWidth) +
+                               "  " + PortDescription(port);
             if (outcome) line += "  [" + ProbeText(*outcome) + "]";
             while (!line.empty() && line.back() == ' ') line.pop_back();
             // Without an adapter, what happened at each speed, indented below.

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "serial/ComName.h"
+
 namespace torva {
 
 namespace {
@@ -53,18 +55,12 @@ bool LeadsTo(const ComEntry& entry, const SystemSerialPort& port) {
 
 }  // namespace
 
-int ComNumberOf(const std::string& name) {
-    if (name.size() < 4 || name.size() > 8 || name.compare(0, 3, "COM") != 0) return 0;
-    if (name.find_first_not_of("0123456789", 3) != std::string::npos || name[3] == '0') return 0;
-    return std::stoi(name.substr(3));
-}
-
 std::vector<NumberedPort> NumberPorts(std::vector<SystemSerialPort> ports, const std::vector<ComEntry>& entries) {
     std::vector<NumberedPort> numbered;
     std::set<int> taken;
     for (const ComEntry& entry : entries) {
         if (!taken.insert(entry.number).second) continue;
-        NumberedPort named{entry.number, "COM" + std::to_string(entry.number), true, std::nullopt};
+        NumberedPort named{entry.number, ComName(entry.number), true, std::nullopt};
         const auto reached = std::find_if(ports.begin(), ports.end(),
                                           [&](const SystemSerialPort& port) { return LeadsTo(entry, port); });
         if (reached != ports.end()) {

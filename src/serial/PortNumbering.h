@@ -28,11 +28,6 @@ struct NumberedPort {
     std::optional<SystemSerialPort> port;
 };
 
-// The number in a port name "COM<n>": 12 for "COM12"; 0 for any other name,
-// for COM0 and for a number of more than five digits, which no system hands
-// out.
-int ComNumberOf(const std::string& name);
-
 // COM numbers for machines whose ports have none. Every entry keeps its
 // number, and the listed port it leads to gets no second one. The numbers
 // left, from 1 up, go to the other listed ports: on-board UARTs first in

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "serial/ComName.h"
+
 namespace torva {
 
 namespace {
@@ -14,7 +16,8 @@ std::vector<ComEntry> ComEntriesHere() {
     std::vector<ComEntry> entries;
     std::error_code error;
     for (fs::directory_iterator entry(".", error), end; !error && entry != end; entry.increment(error)) {
-        const int number = ComNumberOf(entry->path().filename().string());
+        // Letter case counts: a file com3 is no port.
+        const int number = ComNumberOf(entry->path().filename().string(), LetterCase::Exact);
         if (number == 0) continue;
         std::error_code unreadable;
         std::string target;
@@ -36,7 +39,7 @@ std::vector<NumberedPort> NumberedSerialPorts(const SerialPortLister& list) {
 }
 
 std::string DevicePathForComNumber(int number, const SerialPortLister& list) {
-    const std::string entry = "COM" + std::to_string(number);
+    const std::string entry = ComName(number);
     struct stat status {};
     // lstat: a dangling link still names the port the user meant.
     if (lstat(entry.c_str(), &status) == 0) return entry;
@@ -44,10 +47,6 @@ std::string DevicePathForComNumber(int number, const SerialPortLister& list) {
     for (const NumberedPort& port : NumberedSerialPorts(list))
         if (port.number == number) return port.devicePath;
     return {};
-}
-
-std::string DevicePathForPort(int portNumber, const SerialPortLister& list) {
-    return DevicePathForComNumber(std::to_string(portNumber).back() - '0', list);
 }
 
 }  // namespace torva

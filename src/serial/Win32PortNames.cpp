@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "serial/ComName.h"
+
 namespace torva {
 
 std::vector<NumberedPort> NumberedSerialPorts(const SerialPortLister& list) {
     std::vector<NumberedPort> numbered;
     for (SystemSerialPort& port : list()) {
-        // The system's own names; anything but COM<n> is no port of ours.
-        const int number = ComNumberOf(port.device);
+        // The system's own names, as they stand; anything but COM<n> is no
+        // port of ours.
+        const int number = ComNumberOf(port.device, LetterCase::Exact);
         if (number == 0) continue;
         numbered.push_back({number, DevicePathForComNumber(number), false, std::move(port)});
     }
@@ -19,11 +22,7 @@ std::vector<NumberedPort> NumberedSerialPorts(const SerialPortLister& list) {
 
 std::string DevicePathForComNumber(int number, const SerialPortLister&) {
     if (number <= 0) return {};
-    return "\\\\.\\COM" + std::to_string(number);
-}
-
-std::string DevicePathForPort(int portNumber, const SerialPortLister& list) {
-    return DevicePathForComNumber(std::to_string(portNumber).back() - '0', list);
+    return "\\\\.\\" + ComName(number);
 }
 
 }  // namespace torva

@@ -12,6 +12,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
+#include "cli/SettingsOutput.h"
 #include "serial/PosixSerialPort.h"
 #include "support/CapturedOutput.h"
 #include "support/EmulatorProcess.h"
@@ -114,6 +115,33 @@ TEST_F(PortsOnAMachine, ProbeAsJsonIsOneArrayWithEachPortsOutcome) {
     EXPECT_EQ(ports[1]["probe"]["result"], "adapter");
     EXPECT_EQ(ports[1]["probe"]["speed"], 230400);
     EXPECT_EQ(ports[2]["probe"]["result"], "skipped");
+}
+
+// The one port name that --port once refused: an entry far up the numbers,
+// as the listing shows it, is the port --port opens, and probe names the
+// device the listing says the entry leads to.
+TEST_F(PortsOnAMachine, AnEntryFarUpIsThePortThatPortOpens) {
+    std::filesystem::create_symlink(Device(adapter), "COM300");
+    GlobalOptions listing;
+    listing.json = true;
+    Json ports;
+    {
+        CapturedOutput output;
+        ASSERT_EQ(RunPorts(listing, false, Machine()), kDone);
+        ports = Json::parse(output.Text());
+    }
+    ASSERT_EQ(ports.size(), 3u) << ports.dump();
+    const Json& farUp = ports[2];
+    EXPECT_EQ(farUp["port"], "COM300");
+    EXPECT_EQ(farUp["leads-to"], Device(adapter));
+    EXPECT_EQ(farUp["usb"]["serial-number"], "A601") << "the cable it leads to, numbered once";
+
+    GlobalOptions probe;
+    probe.port = "com300";
+    CapturedOutput output;
+    EXPECT_EQ(RunProbe(probe), kDone);
+    EXPECT_NE(output.Text().find("port = COM300\ndevice = " + Device(adapter) + "\n"), std::string::npos)
+        << output.Text();
 }
 
 }  // namespace

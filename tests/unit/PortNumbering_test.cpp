@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "serial/ComName.h"
 #include "serial/PortNumbering.h"
 
 namespace torva {
@@ -33,8 +34,7 @@ SystemSerialPort Usb(const std::string& name, const std::string& socket, const s
 // "COM<n>=<device>" for each port, in number order.
 std::vector<std::string> Names(const std::vector<NumberedPort>& numbered) {
     std::vector<std::string> names;
-    for (const NumberedPort& port : numbered)
-        names.push_back("COM" + std::to_string(port.number) + "=" + port.devicePath);
+    for (const NumberedPort& port : numbered) names.push_back(ComName(port.number) + "=" + port.devicePath);
     return names;
 }
 
@@ -95,21 +95,6 @@ TEST(PortNumbering, AnEntryCarriesTheDetailsOfThePortItLeadsTo) {
     EXPECT_EQ(numbered[0].port->device, "/dev/ttyS0");
     EXPECT_TRUE(numbered[2].fromEntry);
     EXPECT_FALSE(numbered[2].port) << "an entry that is no link leads to no listed port";
-}
-
-// A name the system or the working folder offers is a COM port only as
-// COM<n>; a driver may register any name, and a long number must not break
-// the listing.
-TEST(PortNumbering, OnlyComAndANumberNameAPort) {
-    const struct {
-        const char* name;
-        int number;
-    } cases[] = {
-        {"COM1", 1},   {"COM12", 12}, {"COM99999", 99999}, {"COM0", 0},    {"COM012", 0},
-        {"COM", 0},    {"com3", 0},   {"COM3a", 0},        {"CNCA0", 0},   {"COM-1", 0},
-        {"COM999999", 0}, {"COM99999999999999999999", 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ComNumberOf(c.name), c.number) << c.name;
 }
 
 }  // namespace
