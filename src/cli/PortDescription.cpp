@@ -1,7 +1,6 @@
 #include "cli/PortDescription.h"
 
 #include <cctype>
-#include <filesystem>
 
 #include "common/EscapedBytes.h"
 #include "serial/ComName.h"
@@ -9,13 +8,6 @@
 namespace torva::cli {
 
 namespace {
-
-// Where an entry of the working folder leads; empty when it leads nowhere.
-std::string EntryTarget(const NumberedPort& port) {
-    std::error_code unresolved;
-    const auto target = std::filesystem::canonical(port.devicePath, unresolved);
-    return unresolved ? std::string() : target.string();
-}
 
 // Escaped as everywhere, but a backslash kept as it stands: Windows names
 // (\Device\Serial0) are full of them, and a description is read, not parsed.
@@ -75,8 +67,8 @@ Json Text(const std::string& text) { return text.empty() ? Json(nullptr) : Json(
 std::string ShownDevice(const NumberedPort& port) {
     // The system's own name: /dev/ttyUSB0, or COM3 rather than \\.\COM3.
     if (!port.fromEntry) return Shown(port.port ? port.port->device : port.devicePath);
-    const std::string target = EntryTarget(port);
-    return Shown(port.devicePath) + " -> " + (target.empty() ? "(nothing)" : Shown(target));
+    // An entry that is no link is the device itself.
+    return Shown(port.devicePath) + (port.target.empty() ? "" : " -> " + Shown(port.target));
 }
 
 std::string PortDescription(const NumberedPort& port) {
@@ -92,7 +84,7 @@ Json PortToJson(const NumberedPort& port) {
         {"device", port.devicePath},
         {"entry", port.fromEntry},
     };
-    if (port.fromEntry) out["leads-to"] = Text(EntryTarget(port));
+    if (port.fromEntry) out["leads-to"] = Text(port.target);
     if (!port.port) return out;
     const SystemSerialPort& system = *port.port;
     out["system-device"] = system.device;

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "cli/SettingsOutput.h"
 #include "common/EscapedBytes.h"
 #include "exchange/AnswerValue.h"
+#include "serial/LinkTarget.h"
 #include "settings/ReadAllSettings.h"
 
 namespace torva::cli {
@@ -28,14 +28,10 @@ int RunProbe(const GlobalOptions& options) {
     }
     // The handshake does not look at the result code of an adapter in that state.
     const std::string codes = connection.UpdateIncomplete() ? "unknown" : (link.VerboseCodes ? "words" : "digits");
-    // The device behind a COM name (a link in the current directory). Only a
-    // link is followed: resolving \\.\COM12 as a path made it Z:\COM12.
-    std::string device = connection.Port().devicePath;
-    std::error_code ignored;
-    if (std::filesystem::is_symlink(device, ignored)) {
-        const std::string resolved = std::filesystem::weakly_canonical(device, ignored).string();
-        if (!resolved.empty()) device = resolved;
-    }
+    // The device behind a COM name (a link in the current directory) or a
+    // stable name given with --port, as `ports` shows where an entry leads.
+    const std::string target = LinkTarget(connection.Port().devicePath);
+    const std::string device = target.empty() ? connection.Port().devicePath : target;
     const std::string mode = connection.UpdateIncomplete() ? "update-incomplete" : "normal";
 
     if (options.json) {

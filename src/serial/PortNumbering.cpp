@@ -60,7 +60,7 @@ std::vector<NumberedPort> NumberPorts(std::vector<SystemSerialPort> ports, const
     std::set<int> taken;
     for (const ComEntry& entry : entries) {
         if (!taken.insert(entry.number).second) continue;
-        NumberedPort named{entry.number, ComName(entry.number), true, std::nullopt};
+        NumberedPort named{entry.number, ComName(entry.number), true, entry.target, std::nullopt};
         const auto reached = std::find_if(ports.begin(), ports.end(),
                                           [&](const SystemSerialPort& port) { return LeadsTo(entry, port); });
         if (reached != ports.end()) {
@@ -75,7 +75,7 @@ std::vector<NumberedPort> NumberPorts(std::vector<SystemSerialPort> ports, const
     for (SystemSerialPort& port : ports) {
         while (taken.count(next) != 0) ++next;
         taken.insert(next);
-        numbered.push_back({next, port.device, false, std::move(port)});
+        numbered.push_back({next, port.device, false, {}, std::move(port)});
     }
     std::sort(numbered.begin(), numbered.end(),
               [](const NumberedPort& a, const NumberedPort& b) { return a.number < b.number; });

@@ -24,6 +24,9 @@ struct NumberedPort {
     std::string devicePath;
     // Named by an entry in the working folder.
     bool fromEntry = false;
+    // Where that entry leads, as ComEntry::target has it; empty for a
+    // listed port.
+    std::string target;
     // The system's details, where the port is one it listed.
     std::optional<SystemSerialPort> port;
 };

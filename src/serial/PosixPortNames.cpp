@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "serial/ComName.h"
+#include "serial/LinkTarget.h"
 
 namespace torva {
 
@@ -19,15 +20,8 @@ std::vector<ComEntry> ComEntriesHere() {
         // Letter case counts: a file com3 is no port.
         const int number = ComNumberOf(entry->path().filename().string(), LetterCase::Exact);
         if (number == 0) continue;
-        std::error_code unreadable;
-        std::string target;
         // An entry that is no link stands for itself; it matches no listed port.
-        if (fs::is_symlink(entry->symlink_status(unreadable))) {
-            std::error_code unresolved;
-            const fs::path resolved = fs::canonical(entry->path(), unresolved);
-            target = unresolved ? fs::read_symlink(entry->path(), unreadable).string() : resolved.string();
-        }
-        entries.push_back({number, target});
+        entries.push_back({number, LinkTarget(entry->path().string())});
     }
     return entries;
 }

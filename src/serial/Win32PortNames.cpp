@@ -13,7 +13,7 @@ std::vector<NumberedPort> NumberedSerialPorts(const SerialPortLister& list) {
         // port of ours.
         const int number = ComNumberOf(port.device, LetterCase::Exact);
         if (number == 0) continue;
-        numbered.push_back({number, DevicePathForComNumber(number), false, std::move(port)});
+        numbered.push_back({number, DevicePathForComNumber(number), false, {}, std::move(port)});
     }
     std::sort(numbered.begin(), numbered.end(),
               [](const NumberedPort& a, const NumberedPort& b) { return a.number < b.number; });

@@ -95,6 +95,9 @@ TEST(PortNumbering, AnEntryCarriesTheDetailsOfThePortItLeadsTo) {
     EXPECT_EQ(numbered[0].port->device, "/dev/ttyS0");
     EXPECT_TRUE(numbered[2].fromEntry);
     EXPECT_FALSE(numbered[2].port) << "an entry that is no link leads to no listed port";
+    EXPECT_EQ(numbered[1].target, "/dev/ttyUSB0");
+    EXPECT_EQ(numbered[0].target, "") << "a listed port is no entry";
+    EXPECT_EQ(numbered[2].target, "");
 }
 
 }  // namespace
