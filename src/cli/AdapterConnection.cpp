@@ -46,17 +46,17 @@ AdapterConnection::~AdapterConnection() {
         NoteTraceWriteFailed(options_.traceFile, errno);
 }
 
-void AdapterConnection::Connect() {
+ConnectionAttempt AdapterConnection::TryConnect() {
     const PortChoice& port = options_.port;
     SerialLink& serial = session_.Serial();
     LinkState& link = session_.State();
     if (tracer_) tracer_->Note("open " + EscapeBytes(port.name) + " (" + EscapeBytes(port.devicePath) + ")");
     // Opened by path, so a device given directly and a COM name are one case.
     if (const PortOpening opening = device_.OpenPath(port.devicePath); !opening)
-        throw CliFailure(kPortUnavailable,
-                         "cannot open port " + port.name + ": " + DescribePortRefusal(opening, port.devicePath));
+        return {ConnectionOutcome::PortUnavailable,
+                "cannot open port " + port.name + ": " + DescribePortRefusal(opening, port.devicePath)};
     if (!serial.ConfigurePort())
-        throw CliFailure(kPortUnavailable, "cannot configure port " + port.name + " as a serial line");
+        return {ConnectionOutcome::PortUnavailable, "cannot configure port " + port.name + " as a serial line"};
 
     link.DeviceMode = LinkState::Normal;
     if (options_.speed != 0) {
@@ -67,9 +67,19 @@ void AdapterConnection::Connect() {
     }
     if (speed_ == 0) {
         serial.ClosePort();  // after the modem lines of the last speed were read
-        throw CliFailure(kNoAdapter, NoAdapterMessage(port.name, answers_.Trials()));
+        return {ConnectionOutcome::NoAdapter, NoAdapterMessage(port.name, answers_.Trials())};
     }
     updateIncomplete_ = link.DeviceMode == LinkState::UpdateIncomplete;
+    return {};
+}
+
+void AdapterConnection::Connect() {
+    const ConnectionAttempt attempt = TryConnect();
+    switch (attempt.outcome) {
+        case ConnectionOutcome::Connected: return;
+        case ConnectionOutcome::PortUnavailable: throw CliFailure(kPortUnavailable, attempt.failure);
+        case ConnectionOutcome::NoAdapter: throw CliFailure(kNoAdapter, attempt.failure);
+    }
 }
 
 void AdapterConnection::RequireNormalMode() const {

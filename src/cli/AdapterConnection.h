@@ -20,6 +20,18 @@ struct ConnectionOptions {
     std::string traceFile;  // empty: no trace; "-": standard error
 };
 
+// What looking for the adapter on the port came to.
+enum class ConnectionOutcome {
+    Connected,
+    PortUnavailable,  // the port could not be opened or configured
+    NoAdapter,        // nothing answered at any speed tried
+};
+
+struct ConnectionAttempt {
+    ConnectionOutcome outcome = ConnectionOutcome::Connected;
+    std::string failure;  // the message saying why, unless connected
+};
+
 // The one link torvactl holds to the adapter: the port held exclusively,
 // the speed and answer form found by the start-up's probing, and the
 // settings as the start-up reads them. Failures end the command with their
@@ -31,7 +43,10 @@ public:
     AdapterConnection(const AdapterConnection&) = delete;
     AdapterConnection& operator=(const AdapterConnection&) = delete;
 
-    // Opens the port and runs the handshake at each speed to try. Throws
+    // Opens the port and runs the handshake at each speed to try: the
+    // adapter found, or why not.
+    ConnectionAttempt TryConnect();
+    // TryConnect for a command that needs the adapter: throws
     // kPortUnavailable, or kNoAdapter with a line for each speed tried.
     void Connect();
     // Throws kUpdateIncomplete unless the adapter runs its normal firmware.

@@ -13,9 +13,21 @@ namespace torva::cli {
 namespace {
 
 // What probing one port found.
+enum class ProbeResult { Adapter, NoAdapter, Skipped };
+
+// The word for it in the text and the JSON.
+const char* ProbeResultWord(ProbeResult result) {
+    switch (result) {
+        case ProbeResult::Adapter: return "adapter";
+        case ProbeResult::NoAdapter: return "no-adapter";
+        case ProbeResult::Skipped: return "skipped";
+    }
+    return "";
+}
+
 struct ProbeOutcome {
-    std::string result;  // "adapter", "no-adapter" or "skipped"
-    int speed = 0;       // with an adapter: the speed it answered at
+    ProbeResult result = ProbeResult::Skipped;
+    int speed = 0;  // with an adapter: the speed it answered at
     bool updateIncomplete = false;
     std::string reason;              // why it was skipped
     std::vector<SpeedTrial> speeds;  // without an adapter: what happened at each speed
@@ -28,37 +40,43 @@ ProbeOutcome Probe(const NumberedPort& port, const GlobalOptions& options) {
     ConnectionOptions connection = ConnectionFrom(options);
     connection.port = {ComName(port.number), port.devicePath};
     AdapterConnection adapter(connection);
-    try {
-        adapter.Connect();
-        return {"adapter", adapter.Speed(), adapter.UpdateIncomplete(), {}, {}};
-    } catch (const CliFailure& failure) {
-        if (failure.Status() == kNoAdapter) return {"no-adapter", 0, false, {}, adapter.Trials()};
-        if (failure.Status() == kPortUnavailable) return {"skipped", 0, false, failure.what(), {}};
-        throw;
+    const ConnectionAttempt attempt = adapter.TryConnect();
+    switch (attempt.outcome) {
+        case ConnectionOutcome::Connected:
+            return {ProbeResult::Adapter, adapter.Speed(), adapter.UpdateIncomplete(), {}, {}};
+        case ConnectionOutcome::NoAdapter: return {ProbeResult::NoAdapter, 0, false, {}, adapter.Trials()};
+        case ConnectionOutcome::PortUnavailable: break;
     }
+    return {ProbeResult::Skipped, 0, false, attempt.failure, {}};
 }
 
 std::string ProbeText(const ProbeOutcome& outcome) {
-    if (outcome.result == "adapter")
-        return "TORVA at " + std::to_string(outcome.speed) + " bit/s" +
-               (outcome.updateIncomplete ? " (firmware update incomplete)" : "");
-    if (outcome.result == "no-adapter") return "no adapter";
+    switch (outcome.result) {
+        case ProbeResult::Adapter:
+            return "TORVA at " + std::to_string(outcome.speed) + " bit/s" +
+                   (outcome.updateIncomplete ? " (firmware update incomplete)" : "");
+        case ProbeResult::NoAdapter: return "no adapter";
+        case ProbeResult::Skipped: break;
+    }
     return "skipped: " + outcome.reason;
 }
 
 Json ProbeJson(const ProbeOutcome& outcome) {
-    Json out = {{"result", outcome.result}};
-    if (outcome.result == "adapter") {
-        out["speed"] = outcome.speed;
-        out["mode"] = outcome.updateIncomplete ? "update-incomplete" : "normal";
-    }
-    if (outcome.result == "skipped") out["reason"] = outcome.reason;
-    if (outcome.result == "no-adapter") {
-        Json speeds = Json::array();
-        for (const SpeedTrial& trial : outcome.speeds)
-            speeds.push_back(
-                {{"speed", trial.speed}, {"result", TrialResult(trial)}, {"reason", DescribeTrial(trial)}});
-        out["speeds"] = speeds;
+    Json out = {{"result", ProbeResultWord(outcome.result)}};
+    switch (outcome.result) {
+        case ProbeResult::Adapter:
+            out["speed"] = outcome.speed;
+            out["mode"] = outcome.updateIncomplete ? "update-incomplete" : "normal";
+            break;
+        case ProbeResult::Skipped: out["reason"] = outcome.reason; break;
+        case ProbeResult::NoAdapter: {
+            Json speeds = Json::array();
+            for (const SpeedTrial& trial : outcome.speeds)
+                speeds.push_back(
+                    {{"speed", trial.speed}, {"result", TrialResult(trial)}, {"reason", DescribeTrial(trial)}});
+            out["speeds"] = speeds;
+            break;
+        }
     }
     return out;
 }

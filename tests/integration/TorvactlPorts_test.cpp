@@ -144,5 +144,38 @@ TEST_F(PortsOnAMachine, AnEntryFarUpIsThePortThatPortOpens) {
         << output.Text();
 }
 
+// A line where nothing answers at the one speed asked for: no adapter, and
+// what happened there.
+TEST(TorvactlPortsProbe, APortWithoutAnAdapterSaysWhatHappenedAtEachSpeed) {
+    EmulatorProcess elsewhere({"--speed", "9600"});
+    ASSERT_TRUE(elsewhere.Started()) << elsewhere.Problem();
+    const std::string device = std::filesystem::canonical(elsewhere.LinkPath()).string();
+    const SerialPortLister machine = [&] {
+        SystemSerialPort onBoard;
+        onBoard.device = device;
+        onBoard.onBoardUart = true;
+        return std::vector<SystemSerialPort>{onBoard};
+    };
+    GlobalOptions options;
+    options.speed = "230400";
+    for (const bool json : {false, true}) {
+        options.json = json;
+        CapturedOutput output;
+        EXPECT_EQ(RunPorts(options, true, machine), kDone);
+        if (!json) {
+            const auto lines = Lines(output.Text());
+            ASSERT_EQ(lines.size(), 2u) << output.Text();
+            EXPECT_NE(lines[0].find("[no adapter]"), std::string::npos) << lines[0];
+            EXPECT_EQ(lines[1].rfind("    230400 bit/s: ", 0), 0u) << lines[1];
+            continue;
+        }
+        const Json ports = Json::parse(output.Text());
+        ASSERT_EQ(ports.size(), 1u) << output.Text();
+        EXPECT_EQ(ports[0]["probe"]["result"], "no-adapter");
+        ASSERT_EQ(ports[0]["probe"]["speeds"].size(), 1u) << output.Text();
+        EXPECT_EQ(ports[0]["probe"]["speeds"][0]["speed"], 230400);
+    }
+}
+
 }  // namespace
 }  // namespace torva::cli
