@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/GlobalOptions.h"
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 
 namespace torva::cli {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 
 namespace torva::cli {
 

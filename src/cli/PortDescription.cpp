@@ -40,7 +40,7 @@ void Append(std::string& text, const std::string& part, const char* separator = 
     text += part;
 }
 
-std::string SystemPortDescription(const SystemSerialPort& port) {
+std::string SystemPortDescription(const ListedSerialPort& port) {
     std::string text;
     if (port.usb) {
         if (!BeginsWithMaker(*port.usb)) Append(text, Shown(port.usb->manufacturer), " ");
@@ -86,7 +86,7 @@ Json PortToJson(const NumberedPort& port) {
     };
     if (port.fromEntry) out["leads-to"] = Text(port.target);
     if (!port.port) return out;
-    const SystemSerialPort& system = *port.port;
+    const ListedSerialPort& system = *port.port;
     out["system-device"] = system.device;
     out["by-id"] = Text(system.byId);
     out["by-path"] = Text(system.byPath);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "serial/PortNumbering.h"
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 
 namespace torva {
 

@@ -40,7 +40,7 @@ bool NaturallyBefore(const std::string& a, const std::string& b) {
 }
 
 // On-board UARTs, then ports by socket, then the rest by device name.
-bool NumberedBefore(const SystemSerialPort& a, const SystemSerialPort& b) {
+bool NumberedBefore(const ListedSerialPort& a, const ListedSerialPort& b) {
     if (a.onBoardUart != b.onBoardUart) return a.onBoardUart;
     if (a.onBoardUart) return NaturallyBefore(a.device, b.device);
     if (a.byPath.empty() != b.byPath.empty()) return !a.byPath.empty();
@@ -48,21 +48,21 @@ bool NumberedBefore(const SystemSerialPort& a, const SystemSerialPort& b) {
     return NaturallyBefore(a.device, b.device);
 }
 
-bool LeadsTo(const ComEntry& entry, const SystemSerialPort& port) {
+bool LeadsTo(const ComEntry& entry, const ListedSerialPort& port) {
     return !entry.target.empty() &&
            (entry.target == port.device || entry.target == port.byId || entry.target == port.byPath);
 }
 
 }  // namespace
 
-std::vector<NumberedPort> NumberPorts(std::vector<SystemSerialPort> ports, const std::vector<ComEntry>& entries) {
+std::vector<NumberedPort> NumberPorts(std::vector<ListedSerialPort> ports, const std::vector<ComEntry>& entries) {
     std::vector<NumberedPort> numbered;
     std::set<int> taken;
     for (const ComEntry& entry : entries) {
         if (!taken.insert(entry.number).second) continue;
         NumberedPort named{entry.number, ComName(entry.number), true, entry.target, std::nullopt};
         const auto reached = std::find_if(ports.begin(), ports.end(),
-                                          [&](const SystemSerialPort& port) { return LeadsTo(entry, port); });
+                                          [&](const ListedSerialPort& port) { return LeadsTo(entry, port); });
         if (reached != ports.end()) {
             named.port = *reached;
             ports.erase(reached);
@@ -72,7 +72,7 @@ std::vector<NumberedPort> NumberPorts(std::vector<SystemSerialPort> ports, const
 
     std::stable_sort(ports.begin(), ports.end(), NumberedBefore);
     int next = 1;
-    for (SystemSerialPort& port : ports) {
+    for (ListedSerialPort& port : ports) {
         while (taken.count(next) != 0) ++next;
         taken.insert(next);
         numbered.push_back({next, port.device, false, {}, std::move(port)});

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 
 namespace torva {
 
@@ -28,7 +28,7 @@ struct NumberedPort {
     // listed port.
     std::string target;
     // The system's details, where the port is one it listed.
-    std::optional<SystemSerialPort> port;
+    std::optional<ListedSerialPort> port;
 };
 
 // COM numbers for machines whose ports have none. Every entry keeps its
@@ -38,6 +38,6 @@ struct NumberedPort {
 // by-path names, which belong to the socket a cable is plugged into, so a
 // cable kept in the same socket keeps its number; ports without a by-path
 // name come last, by device name. Sorted by number.
-std::vector<NumberedPort> NumberPorts(std::vector<SystemSerialPort> ports, const std::vector<ComEntry>& entries);
+std::vector<NumberedPort> NumberPorts(std::vector<ListedSerialPort> ports, const std::vector<ComEntry>& entries);
 
 }  // namespace torva

@@ -7,7 +7,7 @@
 
 #include "serial/ReadAheadAndFault.h"
 #include "serial/SerialPort.h"
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 
 namespace torva {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 #include "serial/UdevSerialPorts.h"
 
 namespace torva {
@@ -72,6 +72,6 @@ UdevView ReadUdevView() {
     return view;
 }
 
-std::vector<SystemSerialPort> ListSystemSerialPorts() { return SerialPortsOf(ReadUdevView()); }
+std::vector<ListedSerialPort> ListSystemSerialPorts() { return SerialPortsOf(ReadUdevView()); }
 
 }  // namespace torva

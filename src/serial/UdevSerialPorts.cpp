@@ -32,8 +32,8 @@ std::optional<UsbIdentity> UsbIdentityOf(const UdevDevice& tty) {
 
 }  // namespace
 
-std::vector<SystemSerialPort> SerialPortsOf(const UdevView& view) {
-    std::vector<SystemSerialPort> ports;
+std::vector<ListedSerialPort> SerialPortsOf(const UdevView& view) {
+    std::vector<ListedSerialPort> ports;
     for (const UdevDevice& tty : view.ttys) {
         // Consoles, virtual terminals and pseudo-terminals have no device
         // behind them.
@@ -43,7 +43,7 @@ std::vector<SystemSerialPort> SerialPortsOf(const UdevView& view) {
         while (parent != nullptr && parent->subsystem == "serial-base") parent = parent->parent.get();
         if (parent == nullptr || tty.devnode.empty()) continue;
 
-        SystemSerialPort port;
+        ListedSerialPort port;
         port.device = tty.devnode;
         // The kernel keeps a ttyS for every slot the 8250 driver reserves;
         // type 0 means no UART answers behind it.

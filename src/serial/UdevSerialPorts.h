@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 
 namespace torva {
 
@@ -41,7 +41,7 @@ struct UdevView {
 // The serial ports among them: a tty with a device behind it and a node,
 // the serial core's own layer stepped over, a ttyS slot without a UART
 // (type 0) left out; driver, bus, USB identity and stable names filled in.
-std::vector<SystemSerialPort> SerialPortsOf(const UdevView& view);
+std::vector<ListedSerialPort> SerialPortsOf(const UdevView& view);
 
 // The system's own, through libudev and /dev/serial.
 UdevView ReadUdevView();

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 
 namespace torva {
 
@@ -13,6 +13,6 @@ using RegistryValueEnumerator = decltype(&RegEnumValueW);
 
 // The ports named by the values of the open SERIALCOMM key, read value by
 // value with `enumerate` until the key has no more or fails to give one.
-std::vector<SystemSerialPort> MappedPortsIn(HKEY key, RegistryValueEnumerator enumerate);
+std::vector<ListedSerialPort> MappedPortsIn(HKEY key, RegistryValueEnumerator enumerate);
 
 }  // namespace torva

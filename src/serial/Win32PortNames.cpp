@@ -8,7 +8,7 @@ namespace torva {
 
 std::vector<NumberedPort> NumberedSerialPorts(const SerialPortLister& list) {
     std::vector<NumberedPort> numbered;
-    for (SystemSerialPort& port : list()) {
+    for (ListedSerialPort& port : list()) {
         // The system's own names, as they stand; anything but COM<n> is no
         // port of ours.
         const int number = ComNumberOf(port.device, LetterCase::Exact);

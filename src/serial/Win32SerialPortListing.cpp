@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/WideText.h"
-#include "serial/SystemSerialPort.h"
+#include "serial/ListedSerialPort.h"
 #include "serial/Win32MappedPorts.h"
 
 namespace torva {
@@ -25,8 +25,8 @@ std::wstring WideText(const wchar_t* data, DWORD bytes) {
 
 }  // namespace
 
-std::vector<SystemSerialPort> MappedPortsIn(HKEY key, RegistryValueEnumerator enumerate) {
-    std::vector<SystemSerialPort> ports;
+std::vector<ListedSerialPort> MappedPortsIn(HKEY key, RegistryValueEnumerator enumerate) {
+    std::vector<ListedSerialPort> ports;
     for (DWORD index = 0;; ++index) {
         wchar_t name[256];
         wchar_t data[256];
@@ -41,7 +41,7 @@ std::vector<SystemSerialPort> MappedPortsIn(HKEY key, RegistryValueEnumerator en
         if (result == ERROR_MORE_DATA) continue;
         if (result != ERROR_SUCCESS) break;
         if (type != REG_SZ) continue;
-        SystemSerialPort port;
+        ListedSerialPort port;
         port.device = Utf8OfWide(WideText(data, dataBytes));
         port.description = Utf8OfWide(std::wstring(name, nameLength));
         if (!port.device.empty()) ports.push_back(std::move(port));
@@ -53,12 +53,12 @@ namespace {
 
 // Every COM port the system has mapped: the SERIALCOMM list, the device
 // object (\Device\Serial0) by port name. Wine keeps it too.
-std::vector<SystemSerialPort> MappedPorts() {
+std::vector<ListedSerialPort> MappedPorts() {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_QUERY_VALUE, &key) !=
         ERROR_SUCCESS)
         return {};
-    std::vector<SystemSerialPort> ports = MappedPortsIn(key, RegEnumValueW);
+    std::vector<ListedSerialPort> ports = MappedPortsIn(key, RegEnumValueW);
     RegCloseKey(key);
     return ports;
 }
@@ -91,7 +91,7 @@ std::string SerialNumberIn(const std::string& instance) {
 
 // Device Manager's names and USB ids for the ports it knows, matched by port
 // name; wine has none of it, and its ports keep the registry's list alone.
-void AddSetupDetails(std::vector<SystemSerialPort>& ports) {
+void AddSetupDetails(std::vector<ListedSerialPort>& ports) {
     HDEVINFO devices = SetupDiGetClassDevsW(&kPortsClass, nullptr, nullptr, DIGCF_PRESENT);
     if (devices == INVALID_HANDLE_VALUE) return;
     SP_DEVINFO_DATA device{};
@@ -108,7 +108,7 @@ void AddSetupDetails(std::vector<SystemSerialPort>& ports) {
         RegCloseKey(key);
         if (!named) continue;
         const std::string name = Utf8OfWide(WideText(data, dataBytes));
-        for (SystemSerialPort& port : ports) {
+        for (ListedSerialPort& port : ports) {
             if (port.device != name) continue;
             if (const auto friendly = Utf8OfWide(Property(devices, device, SPDRP_FRIENDLYNAME)); !friendly.empty())
                 port.description = friendly;
@@ -129,8 +129,8 @@ void AddSetupDetails(std::vector<SystemSerialPort>& ports) {
 
 }  // namespace
 
-std::vector<SystemSerialPort> ListSystemSerialPorts() {
-    std::vector<SystemSerialPort> ports = MappedPorts();
+std::vector<ListedSerialPort> ListSystemSerialPorts() {
+    std::vector<ListedSerialPort> ports = MappedPorts();
     AddSetupDetails(ports);
     return ports;
 }

@@ -26,13 +26,13 @@ using testing::TemporaryDirectory;
 // The only serial port of a laptop: a USB cable at the given device.
 SerialPortLister OnlyCableAt(const std::string& device) {
     return [device] {
-        SystemSerialPort cable;
+        ListedSerialPort cable;
         cable.device = device;
         cable.byPath = "/dev/serial/by-path/pci-0000:00:14.0-usb-0:1:1.0-port0";
         cable.driver = "ftdi_sio";
         cable.bus = "usb";
         cable.usb = UsbIdentity{"0403", "6001", "Maker", "Cable", ""};
-        return std::vector<SystemSerialPort>{cable};
+        return std::vector<ListedSerialPort>{cable};
     };
 }
 

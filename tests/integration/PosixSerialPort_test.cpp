@@ -291,12 +291,12 @@ TEST_F(PortDirectoryTest, AnEntryInTheCurrentDirectoryNamesThePortElseTheMachine
     Link("COM3", "/dev/null");
     Link("COM2", directory.Path() + "/nowhere");
     const SerialPortLister machine = [] {
-        SystemSerialPort onBoard;
+        ListedSerialPort onBoard;
         onBoard.device = "/dev/ttyS0";
         onBoard.onBoardUart = true;
-        SystemSerialPort cable;
+        ListedSerialPort cable;
         cable.device = "/dev/ttyUSB0";
-        return std::vector<SystemSerialPort>{cable, onBoard};
+        return std::vector<ListedSerialPort>{cable, onBoard};
     };
     const struct {
         int portNumber;

@@ -49,22 +49,22 @@ protected:
 
     SerialPortLister Machine() const {
         return [this] {
-            SystemSerialPort onBoard;
+            ListedSerialPort onBoard;
             onBoard.device = Device(heldLine);
             onBoard.onBoardUart = true;
             onBoard.driver = "serial";
             onBoard.bus = "pnp";
-            SystemSerialPort cable;
+            ListedSerialPort cable;
             cable.device = Device(adapter);
             cable.byId = "/dev/serial/by-id/usb-Maker_Cable_A601-if00-port0";
             cable.byPath = "/dev/serial/by-path/pci-0000:00:14.0-usb-0:1:1.0-port0";
             cable.driver = "ftdi_sio";
             cable.bus = "usb";
             cable.usb = UsbIdentity{"0403", "6001", "Maker", "Cable", "A601"};
-            SystemSerialPort unplugged = cable;
+            ListedSerialPort unplugged = cable;
             unplugged.device = folder.Path() + "/ttyUSB1";
             unplugged.byPath = "/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0";
-            return std::vector<SystemSerialPort>{unplugged, cable, onBoard};
+            return std::vector<ListedSerialPort>{unplugged, cable, onBoard};
         };
     }
 
@@ -151,10 +151,10 @@ TEST(TorvactlPortsProbe, APortWithoutAnAdapterSaysWhatHappenedAtEachSpeed) {
     ASSERT_TRUE(elsewhere.Started()) << elsewhere.Problem();
     const std::string device = std::filesystem::canonical(elsewhere.LinkPath()).string();
     const SerialPortLister machine = [&] {
-        SystemSerialPort onBoard;
+        ListedSerialPort onBoard;
         onBoard.device = device;
         onBoard.onBoardUart = true;
-        return std::vector<SystemSerialPort>{onBoard};
+        return std::vector<ListedSerialPort>{onBoard};
     };
     GlobalOptions options;
     options.speed = "230400";

@@ -9,8 +9,8 @@
 namespace torva {
 namespace {
 
-SystemSerialPort OnBoard(const std::string& name) {
-    SystemSerialPort port;
+ListedSerialPort OnBoard(const std::string& name) {
+    ListedSerialPort port;
     port.device = "/dev/" + name;
     port.driver = "serial";
     port.bus = "pnp";
@@ -20,8 +20,8 @@ SystemSerialPort OnBoard(const std::string& name) {
 
 // A USB cable in the given socket; an empty socket has no by-path name, an
 // empty serial number no by-id name.
-SystemSerialPort Usb(const std::string& name, const std::string& socket, const std::string& serial = "A601") {
-    SystemSerialPort port;
+ListedSerialPort Usb(const std::string& name, const std::string& socket, const std::string& serial = "A601") {
+    ListedSerialPort port;
     port.device = "/dev/" + name;
     if (!serial.empty()) port.byId = "/dev/serial/by-id/usb-Maker_Cable_" + serial + "-if00-port0";
     if (!socket.empty()) port.byPath = "/dev/serial/by-path/pci-0000:00:14.0-usb-0:" + socket + ":1.0-port0";
@@ -41,7 +41,7 @@ std::vector<std::string> Names(const std::vector<NumberedPort>& numbered) {
 TEST(PortNumbering, OnBoardUartsFirstThenCablesBySocketThenTheRestByName) {
     const struct {
         const char* what;
-        std::vector<SystemSerialPort> ports;
+        std::vector<ListedSerialPort> ports;
         std::vector<std::string> names;
     } cases[] = {
         {"a laptop's only cable", {Usb("ttyUSB0", "1")}, {"COM1=/dev/ttyUSB0"}},
@@ -63,7 +63,7 @@ TEST(PortNumbering, OnBoardUartsFirstThenCablesBySocketThenTheRestByName) {
 }
 
 TEST(PortNumbering, AnEntryKeepsItsNumberAndItsPortGetsNoSecondOne) {
-    const std::vector<SystemSerialPort> ports{OnBoard("ttyS0"), Usb("ttyUSB0", "1", "B1"), Usb("ttyUSB1", "2", "B2")};
+    const std::vector<ListedSerialPort> ports{OnBoard("ttyS0"), Usb("ttyUSB0", "1", "B1"), Usb("ttyUSB1", "2", "B2")};
     const struct {
         const char* what;
         std::vector<ComEntry> entries;

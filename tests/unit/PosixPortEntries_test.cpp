@@ -29,9 +29,9 @@ TEST(PosixPortEntries, AnEntryLeadsWhereItsLinkEndsElseToTheLinksOwnTextAndAFile
     std::ofstream("COM3") << "a file";
     std::ofstream("com4") << "no port: the letter case counts";
     const SerialPortLister cable = [] {
-        SystemSerialPort port;
+        ListedSerialPort port;
         port.device = "/dev/ttyUSB0";
-        return std::vector<SystemSerialPort>{port};
+        return std::vector<ListedSerialPort>{port};
     };
 
     const struct {

@@ -37,7 +37,7 @@ UdevDevice Tty(std::string sysname, Parent parent, std::string type = {}, std::v
 }
 
 // One line per port with everything the listing filled in.
-std::string Summary(const SystemSerialPort& port) {
+std::string Summary(const ListedSerialPort& port) {
     std::string text = port.device + " driver=" + port.driver + " bus=" + port.bus +
                        (port.onBoardUart ? " on-board" : "") + " by-id=" + port.byId + " by-path=" + port.byPath;
     if (port.usb)
@@ -48,7 +48,7 @@ std::string Summary(const SystemSerialPort& port) {
 
 std::vector<std::string> Listed(const UdevView& view) {
     std::vector<std::string> lines;
-    for (const SystemSerialPort& port : SerialPortsOf(view)) lines.push_back(Summary(port));
+    for (const ListedSerialPort& port : SerialPortsOf(view)) lines.push_back(Summary(port));
     return lines;
 }
 

@@ -21,7 +21,7 @@ using torva::testing::CurrentDirectory;
 using torva::testing::TemporaryDirectory;
 
 // No port of the machine the tests run on may count.
-const SerialPortLister kNoPorts = [] { return std::vector<SystemSerialPort>{}; };
+const SerialPortLister kNoPorts = [] { return std::vector<ListedSerialPort>{}; };
 
 TEST(TorvactlPortChoice, EveryComNumberTheSystemMayHaveIsAPortAndTheWholeNumberCounts) {
     const struct {
@@ -67,7 +67,7 @@ TEST(TorvactlPortChoice, PortsListsNothingThatPortRefuses) {
     ASSERT_TRUE(here.Entered());
 #ifdef _WIN32
     const SerialPortLister machine = [] {
-        std::vector<SystemSerialPort> ports(3);
+        std::vector<ListedSerialPort> ports(3);
         ports[0].device = "COM3";
         ports[1].device = "COM300";
         ports[2].device = "COM99999";
@@ -78,7 +78,7 @@ TEST(TorvactlPortChoice, PortsListsNothingThatPortRefuses) {
     std::filesystem::create_symlink("/dev/null", "COM300");
     std::filesystem::create_symlink(folder.Path() + "/nowhere", "COM99999");
     const SerialPortLister machine = [] {
-        std::vector<SystemSerialPort> ports(2);
+        std::vector<ListedSerialPort> ports(2);
         ports[0].device = "/dev/ttyS0";
         ports[0].onBoardUart = true;
         ports[1].device = "/dev/ttyUSB0";

@@ -14,8 +14,8 @@ namespace {
 
 using torva::testing::CapturedOutput;
 
-SystemSerialPort Cable(std::string maker, std::string product) {
-    SystemSerialPort cable;
+ListedSerialPort Cable(std::string maker, std::string product) {
+    ListedSerialPort cable;
     cable.device = "/dev/ttyUSB0";
     cable.driver = "ftdi_sio";
     cable.bus = "usb";
@@ -30,9 +30,9 @@ TEST(TorvactlPorts, WhatADeviceSaysOfItselfReachesTheTerminalEscaped) {
     // A cable's texts are written by the device: this one would clear the
     // screen and retitle the terminal.
     const SerialPortLister machine = [] {
-        SystemSerialPort cable = Cable("\x1b[2J", "Cable\x1b]0;owned\x07");
+        ListedSerialPort cable = Cable("\x1b[2J", "Cable\x1b]0;owned\x07");
         cable.byId = "/dev/serial/by-id/usb-\x1b[31m";
-        return std::vector<SystemSerialPort>{cable};
+        return std::vector<ListedSerialPort>{cable};
     };
     CapturedOutput output;
     EXPECT_EQ(RunPorts(GlobalOptions{}, false, machine), kDone);
@@ -76,7 +76,7 @@ TEST(TorvactlPorts, AProbeRefusesATraceAndABadSpeedBeforeAnyPortIsListed) {
         int listed = 0;
         const SerialPortLister machine = [&] {
             ++listed;
-            return std::vector<SystemSerialPort>{Cable("FTDI", "Cable")};
+            return std::vector<ListedSerialPort>{Cable("FTDI", "Cable")};
         };
         try {
             RunPorts(options, true, machine);

@@ -49,7 +49,7 @@ TEST(Win32MappedPorts, ALastingErrorEndsTheListAndAValueTooLongIsSkipped) {
     for (const auto& c : cases) {
         script = EnumerationScript{c.answers, c.afterwards};
         std::vector<std::string> listed;
-        for (const SystemSerialPort& port : MappedPortsIn(nullptr, ScriptedEnumerate)) listed.push_back(port.device);
+        for (const ListedSerialPort& port : MappedPortsIn(nullptr, ScriptedEnumerate)) listed.push_back(port.device);
         EXPECT_EQ(listed, c.ports) << c.what;
         EXPECT_EQ(script.calls, c.calls) << c.what;
     }

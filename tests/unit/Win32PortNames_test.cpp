@@ -26,7 +26,7 @@ TEST(Win32PortNames, TheUtilityKeepsItsLastDigitWhileTorvactlTakesTheWholeNumber
 
 TEST(Win32PortNames, TheSystemsComPortsInNumberOrderAndNothingElse) {
     const SerialPortLister list = [] {
-        std::vector<SystemSerialPort> ports(4);
+        std::vector<ListedSerialPort> ports(4);
         ports[0].device = "COM12";
         ports[1].device = "COM3";
         ports[2].device = "CNCA0";  // a port under a name of its own

@@ -18,7 +18,7 @@ struct UsbIdentity {
 
 // One serial port of the machine, as the system lists it, without the port
 // ever being opened.
-struct SystemSerialPort {
+struct ListedSerialPort {
     // Linux: /dev/ttyS0, /dev/ttyUSB0, ...; Windows: COM3.
     std::string device;
     // Linux: the stable names udev makes under /dev/serial; empty where
@@ -40,12 +40,12 @@ struct SystemSerialPort {
 
 // The machine's serial ports. Tests hand in lists of their own, so that no
 // test depends on the ports of the machine it runs on.
-using SerialPortLister = std::function<std::vector<SystemSerialPort>()>;
+using SerialPortLister = std::function<std::vector<ListedSerialPort>()>;
 
 // The ports the system knows of now, one file per platform (Linux: udev;
 // Windows: the registry's SERIALCOMM list and SetupAPI). Never opens a
 // device: that would raise its modem lines, and a port's presence would
 // depend on permissions and on who holds it.
-std::vector<SystemSerialPort> ListSystemSerialPorts();
+std::vector<ListedSerialPort> ListSystemSerialPorts();
 
 }  // namespace torva
