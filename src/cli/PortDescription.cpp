@@ -40,7 +40,7 @@ void Append(std::string& text, const std::string& part, const char* separator = 
     text += part;
 }
 
-std::string SystemPortDescription(const ListedSerialPort& port) {
+std::string ListedPortDescription(const ListedSerialPort& port) {
     std::string text;
     if (port.usb) {
         if (!BeginsWithMaker(*port.usb)) Append(text, Shown(port.usb->manufacturer), " ");
@@ -66,7 +66,7 @@ Json Text(const std::string& text) { return text.empty() ? Json(nullptr) : Json(
 
 std::string ShownDevice(const NumberedPort& port) {
     // The system's own name: /dev/ttyUSB0, or COM3 rather than \\.\COM3.
-    if (!port.fromEntry) return Shown(port.port ? port.port->device : port.devicePath);
+    if (!port.fromEntry) return Shown(port.listed ? port.listed->device : port.devicePath);
     // An entry that is no link is the device itself.
     return Shown(port.devicePath) + (port.target.empty() ? "" : " -> " + Shown(port.target));
 }
@@ -74,7 +74,7 @@ std::string ShownDevice(const NumberedPort& port) {
 std::string PortDescription(const NumberedPort& port) {
     std::string text;
     if (port.fromEntry) text = "entry in the current folder";
-    if (port.port) Append(text, SystemPortDescription(*port.port), "; ");
+    if (port.listed) Append(text, ListedPortDescription(*port.listed), "; ");
     return text;
 }
 
@@ -85,8 +85,8 @@ Json PortToJson(const NumberedPort& port) {
         {"entry", port.fromEntry},
     };
     if (port.fromEntry) out["leads-to"] = Text(port.target);
-    if (!port.port) return out;
-    const ListedSerialPort& system = *port.port;
+    if (!port.listed) return out;
+    const ListedSerialPort& system = *port.listed;
     out["system-device"] = system.device;
     out["by-id"] = Text(system.byId);
     out["by-path"] = Text(system.byPath);

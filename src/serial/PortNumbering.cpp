@@ -64,7 +64,7 @@ std::vector<NumberedPort> NumberPorts(std::vector<ListedSerialPort> ports, const
         const auto reached = std::find_if(ports.begin(), ports.end(),
                                           [&](const ListedSerialPort& port) { return LeadsTo(entry, port); });
         if (reached != ports.end()) {
-            named.port = *reached;
+            named.listed = *reached;
             ports.erase(reached);
         }
         numbered.push_back(std::move(named));

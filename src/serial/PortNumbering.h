@@ -28,7 +28,7 @@ struct NumberedPort {
     // listed port.
     std::string target;
     // The system's details, where the port is one it listed.
-    std::optional<ListedSerialPort> port;
+    std::optional<ListedSerialPort> listed;
 };
 
 // COM numbers for machines whose ports have none. Every entry keeps its

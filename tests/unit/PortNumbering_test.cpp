@@ -89,12 +89,12 @@ TEST(PortNumbering, AnEntryCarriesTheDetailsOfThePortItLeadsTo) {
     const auto numbered = NumberPorts({OnBoard("ttyS0"), Usb("ttyUSB0", "1", "B1")}, {{2, "/dev/ttyUSB0"}, {5, ""}});
     ASSERT_EQ(numbered.size(), 3u);
     EXPECT_TRUE(numbered[1].fromEntry);
-    ASSERT_TRUE(numbered[1].port && numbered[1].port->usb);
-    EXPECT_EQ(numbered[1].port->usb->serialNumber, "B1");
+    ASSERT_TRUE(numbered[1].listed && numbered[1].listed->usb);
+    EXPECT_EQ(numbered[1].listed->usb->serialNumber, "B1");
     EXPECT_FALSE(numbered[0].fromEntry);
-    EXPECT_EQ(numbered[0].port->device, "/dev/ttyS0");
+    EXPECT_EQ(numbered[0].listed->device, "/dev/ttyS0");
     EXPECT_TRUE(numbered[2].fromEntry);
-    EXPECT_FALSE(numbered[2].port) << "an entry that is no link leads to no listed port";
+    EXPECT_FALSE(numbered[2].listed) << "an entry that is no link leads to no listed port";
     EXPECT_EQ(numbered[1].target, "/dev/ttyUSB0");
     EXPECT_EQ(numbered[0].target, "") << "a listed port is no entry";
     EXPECT_EQ(numbered[2].target, "");

@@ -60,8 +60,8 @@ TEST(TorvactlPorts, AProductThatBeginsWithTheMakerDoesNotRepeatIt) {
     for (const auto& c : cases) {
         NumberedPort port;
         port.number = 1;
-        port.port = Cable(c.maker, c.product);
-        port.devicePath = port.port->device;
+        port.listed = Cable(c.maker, c.product);
+        port.devicePath = port.listed->device;
         const std::string described = PortDescription(port);
         EXPECT_EQ(described.substr(0, std::string(c.described).size()), c.described) << described;
     }

@@ -38,7 +38,7 @@ TEST(Win32PortNames, TheSystemsComPortsInNumberOrderAndNothingElse) {
     EXPECT_EQ(numbered[0].number, 3);
     EXPECT_EQ(numbered[1].number, 12);
     EXPECT_EQ(numbered[1].devicePath, "\\\\.\\COM12");
-    EXPECT_EQ(numbered[1].port->device, "COM12");
+    EXPECT_EQ(numbered[1].listed->device, "COM12");
 }
 
 }  // namespace
