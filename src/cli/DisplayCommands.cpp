@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "cli/CliFailure.h"
-#include "cli/PortReason.h"
+#include "cli/PortFaultNote.h"
 #include "cli/Commands.h"
 #include "cli/Confirmation.h"
 #include "cli/SettingsOutput.h"
@@ -70,7 +70,7 @@ int RunCharges(const GlobalOptions& options, bool clear) {
         if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
             throw CliFailure(kAdapterRefused, "the adapter refused clearing the charges; cleared: " + done);
         throw CliFailure(kAdapterRefused, "no clear answer to " + ClearChargeCommand(spoiled) +
-                                              PortReason(connection.Exchange()) + "; cleared: " + done +
+                                              PortFaultNote(connection.Exchange()) + "; cleared: " + done +
                                               "; outcome unknown: " + PortName(spoiled));
     }
     PrintCharges(display, options.json);
@@ -101,7 +101,7 @@ int RunRecords(const GlobalOptions& options, bool clear) {
             if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
                 throw CliFailure(kAdapterRefused, "the adapter refused erasing the records (AT%Z)");
             throw CliFailure(kAdapterRefused, "no clear answer to erasing the records (AT%Z)" +
-                                                  PortReason(connection.Exchange()) + "; outcome unknown");
+                                                  PortFaultNote(connection.Exchange()) + "; outcome unknown");
         }
     }
     if (options.json) {

@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "cli/CliFailure.h"
-#include "cli/PortReason.h"
+#include "cli/PortFaultNote.h"
 #include "cli/Commands.h"
 #include "cli/Confirmation.h"
 #include "shell/ExitAndReset.h"
@@ -48,7 +48,7 @@ int RunReset(const GlobalOptions& options) {
             if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
                 throw CliFailure(kAdapterRefused, "the adapter refused the factory reset AT&F; nothing was reset");
             throw CliFailure(kAdapterRefused, "no clear answer to the factory reset AT&F" +
-                                                  PortReason(connection.Exchange()) + "; outcome unknown");
+                                                  PortFaultNote(connection.Exchange()) + "; outcome unknown");
         case FactoryResetResult::HandshakeFailed:
             throw CliFailure(kAdapterRefused, "the adapter accepted AT&F but did not answer the handshake after it");
         case FactoryResetResult::ReadFailed:
@@ -69,7 +69,7 @@ int RunSave(const GlobalOptions& options) {
         if (connection.Exchange().LastOutcome() == CommandOutcome::Refused)
             throw CliFailure(kAdapterRefused, "the adapter refused AT$S; its non-volatile memory keeps what it had");
         throw CliFailure(kAdapterRefused,
-                         "no clear answer to AT$S" + PortReason(connection.Exchange()) + "; outcome unknown");
+                         "no clear answer to AT$S" + PortFaultNote(connection.Exchange()) + "; outcome unknown");
     }
     std::cout << "sent AT$S\n";
     return kDone;

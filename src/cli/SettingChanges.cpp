@@ -5,7 +5,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/ItemProgress.h"
-#include "cli/PortReason.h"
+#include "cli/PortFaultNote.h"
 #include "cli/ReportedOutput.h"
 #include "cli/SettingValues.h"
 #include "cli/Terminal.h"
@@ -128,7 +128,7 @@ void SendPlanKeeping(CommandExchange& exchange, const std::vector<PlannedCommand
         if (!exchange.SendCommand(plan[i].command)) {
             if (exchange.LastOutcome() == CommandOutcome::Refused)
                 throw stopAt(i, false, kAdapterRefused, "the adapter refused " + plan[i].command);
-            throw stopAt(i, true, kAdapterRefused, "no clear answer to " + plan[i].command + PortReason(exchange));
+            throw stopAt(i, true, kAdapterRefused, "no clear answer to " + plan[i].command + PortFaultNote(exchange));
         }
         for (const std::string& name : plan[i].names)
             if (!Contains(applied, name)) applied.push_back(name);
