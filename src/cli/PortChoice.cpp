@@ -13,7 +13,7 @@ PortChoice ResolvePort(const std::string& option, const std::filesystem::path& p
     if (option.empty()) {
         LinkState link;
         ReadPortFile(link, portFileFolder);
-        return {ComName(link.PortNumber), DevicePathForPort(link.PortNumber, list)};
+        return {ComName(link.PortNumber), DevicePathForLastDigit(link.PortNumber, list)};
     }
     // What the user types is a port name in any letter case; COM and digits
     // that no port has are a mistake, not a file of that name.

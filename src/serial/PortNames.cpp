@@ -2,7 +2,7 @@
 
 namespace torva {
 
-std::string DevicePathForPort(int portNumber, const SerialPortLister& list) {
+std::string DevicePathForLastDigit(int portNumber, const SerialPortLister& list) {
     return DevicePathForComNumber(std::to_string(portNumber).back() - '0', list);
 }
 

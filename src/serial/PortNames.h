@@ -25,6 +25,6 @@ std::string DevicePathForComNumber(int number, const SerialPortLister& list = Li
 // The device that stands for COM<portNumber> in the utility, which keeps one
 // digit per port: only the last digit of the number counts, as in "COM"
 // followed by the last character of its decimal form.
-std::string DevicePathForPort(int portNumber, const SerialPortLister& list = ListSystemSerialPorts);
+std::string DevicePathForLastDigit(int portNumber, const SerialPortLister& list = ListSystemSerialPorts);
 
 }  // namespace torva

@@ -104,7 +104,7 @@ int PollOnce(int fd, short events, int timeoutMs, short& revents) {
 
 PosixSerialPort::~PosixSerialPort() { Close(); }
 
-PortOpening PosixSerialPort::Open(int portNumber) { return OpenPath(DevicePathForPort(portNumber, list_)); }
+PortOpening PosixSerialPort::Open(int portNumber) { return OpenPath(DevicePathForLastDigit(portNumber, list_)); }
 
 PortOpening PosixSerialPort::OpenPath(const std::string& devicePath) {
     Close();

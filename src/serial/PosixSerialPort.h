@@ -22,7 +22,7 @@ public:
     PosixSerialPort(const PosixSerialPort&) = delete;
     PosixSerialPort& operator=(const PosixSerialPort&) = delete;
 
-    // COM<portNumber> as DevicePathForPort names it.
+    // COM<portNumber> as DevicePathForLastDigit names it.
     PortOpening Open(int portNumber) override;
     // The device at the given path; when it is absent, not a terminal,
     // refused or locked by another program, why, and nothing stays open.

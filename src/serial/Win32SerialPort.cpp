@@ -54,7 +54,7 @@ LinkFault FaultOf(DWORD error) {
 
 Win32SerialPort::~Win32SerialPort() { Close(); }
 
-PortOpening Win32SerialPort::Open(int portNumber) { return OpenPath(DevicePathForPort(portNumber)); }
+PortOpening Win32SerialPort::Open(int portNumber) { return OpenPath(DevicePathForLastDigit(portNumber)); }
 
 PortOpening Win32SerialPort::OpenPath(const std::string& devicePath) {
     Close();

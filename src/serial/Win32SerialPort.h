@@ -19,7 +19,7 @@ public:
     Win32SerialPort(const Win32SerialPort&) = delete;
     Win32SerialPort& operator=(const Win32SerialPort&) = delete;
 
-    // COM<portNumber> as DevicePathForPort names it.
+    // COM<portNumber> as DevicePathForLastDigit names it.
     PortOpening Open(int portNumber) override;
     // The device of the given name (\\.\COM3); when it is absent, in use,
     // refused or not a character device, why, and nothing stays open.

@@ -308,7 +308,7 @@ TEST_F(PortDirectoryTest, AnEntryInTheCurrentDirectoryNamesThePortElseTheMachine
         {5, ""},           {0, ""},
         {10, ""},  // no COM0 unless one is made
     };
-    for (const auto& c : cases) EXPECT_EQ(DevicePathForPort(c.portNumber, machine), c.path) << c.portNumber;
+    for (const auto& c : cases) EXPECT_EQ(DevicePathForLastDigit(c.portNumber, machine), c.path) << c.portNumber;
     EXPECT_EQ(DevicePathForComNumber(13, machine), "") << "torvactl's whole numbers";
 }
 

@@ -19,7 +19,7 @@ TEST(Win32PortNames, TheUtilityKeepsItsLastDigitWhileTorvactlTakesTheWholeNumber
         {10, "", "\\\\.\\COM10"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DevicePathForPort(c.number), c.utility) << c.number;
+        EXPECT_EQ(DevicePathForLastDigit(c.number), c.utility) << c.number;
         EXPECT_EQ(DevicePathForComNumber(c.number), c.torvactl) << c.number;
     }
 }
