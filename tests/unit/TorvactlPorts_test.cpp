@@ -23,26 +23,35 @@ ListedSerialPort Cable(std::string maker, std::string product) {
     return cable;
 }
 
-// The made-up cable is a Linux device with udev's names; the Windows build
-// does not list it as Linux does, so the test runs on Linux.
-#ifndef _WIN32
 TEST(TorvactlPorts, WhatADeviceSaysOfItselfReachesTheTerminalEscaped) {
     // A cable's texts are written by the device: this one would clear the
-    // screen and retitle the terminal.
+    // screen and retitle the terminal, and the name the system keeps for it
+    // would turn the text red. It is a port of the system's own form: a
+    // device with udev's stable name, or a COM port with Device Manager's.
+#ifdef _WIN32
+    const char* const namedBySystem = "USB Serial Port \\x1B[31m(COM3)";
+#else
+    const char* const namedBySystem = "by-id/usb-\\x1B[31m";
+#endif
     const SerialPortLister machine = [] {
         ListedSerialPort cable = Cable("\x1b[2J", "Cable\x1b]0;owned\x07");
+#ifdef _WIN32
+        cable.device = "COM3";
+        cable.description = "USB Serial Port \x1b[31m(COM3)";
+#else
         cable.byId = "/dev/serial/by-id/usb-\x1b[31m";
+#endif
         return std::vector<ListedSerialPort>{cable};
     };
     CapturedOutput output;
     EXPECT_EQ(RunPorts(GlobalOptions{}, false, machine), kDone);
     const std::string text = output.Text();
+    ASSERT_FALSE(text.empty()) << "the cable is not listed";
     for (const char c : text)
         EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << "a raw control byte in: " << text;
     EXPECT_NE(text.find("\\x1B[2J Cable\\x1B]0;owned\\x07"), std::string::npos) << text;
-    EXPECT_NE(text.find("by-id/usb-\\x1B[31m"), std::string::npos) << text;
+    EXPECT_NE(text.find(namedBySystem), std::string::npos) << text;
 }
-#endif
 
 TEST(TorvactlPorts, AProductThatBeginsWithTheMakerDoesNotRepeatIt) {
     const struct {
