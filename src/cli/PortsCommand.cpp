@@ -15,7 +15,7 @@ namespace {
 // What probing one port found.
 enum class ProbeResult { Adapter, NoAdapter, Skipped };
 
-// The word for it in the text and the JSON.
+// The word for it in the JSON.
 const char* ProbeResultWord(ProbeResult result) {
     switch (result) {
         case ProbeResult::Adapter: return "adapter";
