@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/WideText.h"
+#include "serial/ComName.h"
 #include "serial/Win32MappedPorts.h"
 
 namespace torva {
@@ -24,7 +26,7 @@ LONG WINAPI ScriptedEnumerate(HKEY, DWORD index, LPWSTR name, LPDWORD nameLength
     if (script.calls > 1000) return ERROR_NO_MORE_ITEMS;  // a loop that never ends stops here
     const LONG answer = index < script.answers.size() ? script.answers[index] : script.afterwards;
     if (answer != ERROR_SUCCESS) return answer;
-    const std::wstring port = L"COM" + std::to_wstring(index + 1);
+    const std::wstring port = WideOfUtf8(ComName(static_cast<int>(index) + 1));
     std::wcscpy(name, L"\\Device\\Serial");
     *nameLength = static_cast<DWORD>(std::wcslen(name));
     *type = REG_SZ;
