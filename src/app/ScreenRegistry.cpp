@@ -10,16 +10,27 @@
 
 namespace torva {
 
-ChildScreen* CreateScreen(const std::string& name, AppContext& context, QWidget* parentWindow) {
-    if (name == "CommDat") return new PortCommonSettingsScreen(context, parentWindow);
-    if (name == "Ana_A") return new TelPortSettingsScreen(1, context, parentWindow);
-    if (name == "Ana_B") return new TelPortSettingsScreen(2, context, parentWindow);
-    if (name == "TEL12Comm") return new TelCommonSettingsScreen(context, parentWindow);
-    if (name == "Data_1") return new DataPortSettingsScreen(context, parentWindow);
-    if (name == "Tan_A") return new SpeedDialScreen(1, context, parentWindow);
-    if (name == "Tan_B") return new SpeedDialScreen(2, context, parentWindow);
-    if (name == "DLOAD") return new UpdateFileScreen(context, parentWindow);
-    if (name == "Dsp_Main") return new DataDisplayMenu(context, parentWindow);
+ChildScreen* CreateScreen(WindowId window, AppContext& context, QWidget* parentWindow) {
+    switch (window) {
+        case WindowId::CommDat: return new PortCommonSettingsScreen(context, parentWindow);
+        case WindowId::Ana_A:
+        case WindowId::Ana_B: return new TelPortSettingsScreen(window, context, parentWindow);
+        case WindowId::TEL12Comm: return new TelCommonSettingsScreen(context, parentWindow);
+        case WindowId::Data_1: return new DataPortSettingsScreen(context, parentWindow);
+        case WindowId::Tan_A:
+        case WindowId::Tan_B: return new SpeedDialScreen(window, context, parentWindow);
+        case WindowId::DLOAD: return new UpdateFileScreen(context, parentWindow);
+        case WindowId::Dsp_Main: return new DataDisplayMenu(context, parentWindow);
+        // Opened by the shell or by another screen, not by the main menu.
+        case WindowId::Main:
+        case WindowId::KIDOU:
+        case WindowId::ComSel:
+        case WindowId::INITIAL:
+        case WindowId::Dsp_Inf:
+        case WindowId::Kakin:
+        case WindowId::Kousin:
+        case WindowId::DL_EXE: return nullptr;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "shell/WindowTable.h"
 
 class QWidget;
 
@@ -9,10 +9,9 @@ namespace torva {
 class ChildScreen;
 struct AppContext;
 
-// Creates the screen that a main-menu button opens, by its window name
-// ("CommDat", "Ana_A", ...), filled from the settings and not yet shown;
-// nullptr for a screen this build does not have. The one place that knows
-// every screen.
-ChildScreen* CreateScreen(const std::string& name, AppContext& context, QWidget* parentWindow);
+// Creates the screen that a main-menu button opens, filled from the
+// settings and not yet shown; nullptr for a window the main menu does not
+// open. The one place that knows every screen.
+ChildScreen* CreateScreen(WindowId window, AppContext& context, QWidget* parentWindow);
 
 }  // namespace torva

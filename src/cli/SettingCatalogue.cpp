@@ -16,16 +16,16 @@ void Put(const SettingRegister& r, DeviceSettings& settings, long value) {
 
 // The seven screens' tables, kept for the life of the program: the
 // catalogue points into them.
-const std::vector<std::pair<std::string, ScreenTable>>& Tables() {
+const std::vector<std::pair<WindowId, ScreenTable>>& Tables() {
     static const auto tables = [] {
-        std::vector<std::pair<std::string, ScreenTable>> all;
-        for (const std::string& screen : SettingsScreenNames()) all.emplace_back(screen, *ScreenTableOf(screen));
+        std::vector<std::pair<WindowId, ScreenTable>> all;
+        for (WindowId screen : SettingsScreens()) all.emplace_back(screen, *ScreenTableOf(screen));
         return all;
     }();
     return tables;
 }
 
-SettingDefinition Bound(std::string name, ValueKind kind, std::string meaning, const std::string& screen,
+SettingDefinition Bound(std::string name, ValueKind kind, std::string meaning, WindowId screen,
                         const SettingRegister& r, std::vector<const Binding*> rows) {
     SettingDefinition s;
     s.name = std::move(name);
@@ -37,14 +37,14 @@ SettingDefinition Bound(std::string name, ValueKind kind, std::string meaning, c
     return s;
 }
 
-SettingDefinition IntSetting(ValueKind kind, const std::string& screen, const Binding& row) {
+SettingDefinition IntSetting(ValueKind kind, WindowId screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
     SettingDefinition s = Bound(r.name, kind, r.meaning, screen, r, {&row});
     s.rawText = [&r](const DeviceSettings& d) { return std::to_string(Get(r, d)); };
     return s;
 }
 
-SettingDefinition Choice(const std::string& screen, const Binding& row) {
+SettingDefinition Choice(WindowId screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
     SettingDefinition s = IntSetting(ValueKind::Choice, screen, row);
     s.choices = r.words;
@@ -64,7 +64,7 @@ SettingDefinition Choice(const std::string& screen, const Binding& row) {
 
 // A choice whose words each stand for a value of the row's register and one
 // of its companion's, sent by the two rows together.
-SettingDefinition PairedChoice(const std::string& screen, const Binding& companionRow, const Binding& row) {
+SettingDefinition PairedChoice(WindowId screen, const Binding& companionRow, const Binding& row) {
     const SettingRegister& r = *row.setting;
     const SettingRegister& companion = *companionRow.setting;
     SettingDefinition s = Bound(r.name, ValueKind::Choice, r.meaning, screen, r, {&companionRow, &row});
@@ -91,7 +91,7 @@ SettingDefinition PairedChoice(const std::string& screen, const Binding& compani
     return s;
 }
 
-SettingDefinition Switch(const std::string& screen, const Binding& row) {
+SettingDefinition Switch(WindowId screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
     SettingDefinition s = IntSetting(ValueKind::Switch, screen, row);
     const int rawTrue = r.inverted ? 0 : 1;
@@ -108,7 +108,7 @@ SettingDefinition Switch(const std::string& screen, const Binding& row) {
     return s;
 }
 
-SettingDefinition Number(const std::string& screen, const Binding& row) {
+SettingDefinition Number(WindowId screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
     SettingDefinition s = IntSetting(ValueKind::Number, screen, row);
     s.numbers = r.numbers;
@@ -119,7 +119,7 @@ SettingDefinition Number(const std::string& screen, const Binding& row) {
     return s;
 }
 
-SettingDefinition Digits(std::string name, std::string meaning, const std::string& screen, const Binding& row,
+SettingDefinition Digits(std::string name, std::string meaning, WindowId screen, const Binding& row,
                          const FieldAccessor<std::string>& field, std::size_t maxDigits) {
     SettingDefinition s = Bound(std::move(name), ValueKind::Digits, std::move(meaning), screen, *row.setting, {&row});
     s.maxDigits = maxDigits;
@@ -130,7 +130,7 @@ SettingDefinition Digits(std::string name, std::string meaning, const std::strin
 }
 
 // An address and its subaddress: two names, one row, one command.
-void AddressPair(std::vector<SettingDefinition>& all, const std::string& screen, const Binding& row) {
+void AddressPair(std::vector<SettingDefinition>& all, WindowId screen, const Binding& row) {
     const SettingRegister& r = *row.setting;
     SettingDefinition first = Digits(r.name + r.addressWord, r.meaning + " address", screen, row, r.text, r.maxDigits);
     SettingDefinition second =
@@ -150,7 +150,7 @@ const Binding& CompanionRow(const ScreenTable& table, const SettingRegister& r) 
 }
 
 // Names the settings of one screen, row by row, as their registers name them.
-void NameRows(std::vector<SettingDefinition>& all, const std::string& screen, const ScreenTable& table) {
+void NameRows(std::vector<SettingDefinition>& all, WindowId screen, const ScreenTable& table) {
     for (const Binding& row : table.rows) {
         const SettingRegister& r = *row.setting;
         switch (r.kind) {

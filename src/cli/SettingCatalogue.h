@@ -9,6 +9,7 @@
 #include "screens/Binding.h"
 #include "settings/DeviceSettings.h"
 #include "settings/SettingRegister.h"
+#include "shell/WindowTable.h"
 
 namespace torva::cli {
 
@@ -28,7 +29,7 @@ using ChoiceWord = ValueWord;
 // they mean, choices as words.
 struct SettingDefinition {
     std::string name;
-    std::string screen;                   // the window whose table holds the rows
+    WindowId screen{};                    // the window whose table holds the rows
     std::vector<const Binding*> rows;     // the rows that carry it, in sending order
     bool subaddressNeedsAddress = false;  // its row refuses a subaddress alone
     // Its register's kind, never None or Address: an address is named as

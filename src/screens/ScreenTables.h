@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screens/Binding.h"
+#include "shell/WindowTable.h"
 
 namespace torva {
 
@@ -16,10 +17,11 @@ ScreenTable TelCommonTable();             // TEL12Comm: two, from firmware 1.2 o
 ScreenTable DataPortTable();              // Data_1: three, from firmware 1.2 on ten
 ScreenTable SpeedDialTable(int telPort);  // Tan_A (1), Tan_B (2): twenty commands
 
-// The seven settings screens by window name, in the main menu's order.
-const std::vector<std::string>& SettingsScreenNames();
-// The table of the screen with that window name; nothing for other names.
-std::optional<ScreenTable> ScreenTableOf(const std::string& windowName);
+// The seven settings screens, in the order of their main-menu buttons'
+// numbers.
+const std::vector<WindowId>& SettingsScreens();
+// The table of a settings screen; nothing for the other windows.
+std::optional<ScreenTable> ScreenTableOf(WindowId window);
 
 // The items of a list as its row gives them, so the window shows exactly
 // what Load and the writer compare with.

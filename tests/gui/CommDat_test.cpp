@@ -28,7 +28,7 @@ TEST(CommDat, ShowsCallerChoicesInTheirFrameOrderAndIncomingFlagsInverted) {
     rig.settings.CallerIdNotify = {2, 1, 0};
     rig.settings.TelGlobalIncoming[2] = 1;
     rig.settings.TelNoSubaddrIncoming[1] = 0;
-    QPointer<ChildScreen> screen = rig.Open("CommDat");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::CommDat);
 
     // Top to bottom: index 1, 0, 2 in each port's frame.
     for (const char* group : {"Option3", "Option4", "Option5"}) {
@@ -48,7 +48,7 @@ TEST(CommDat, ShowsCallerChoicesInTheirFrameOrderAndIncomingFlagsInverted) {
 TEST(CommDat, RegisterUnchangedSendsAllNineCommandsInOrder) {
     ScreenTestRig rig;
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("CommDat");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::CommDat);
     Register(screen);
     EXPECT_EQ(rig.Sent(), UnchangedCommands(before));
     EXPECT_EQ(rig.settings, before);
@@ -58,7 +58,7 @@ TEST(CommDat, RegisterUnchangedSendsAllNineCommandsInOrder) {
 TEST(CommDat, SendsTheChoicesMadeOnScreen) {
     ScreenTestRig rig;
     rig.settings.TelGlobalIncoming[2] = 1;
-    QPointer<ChildScreen> screen = rig.Open("CommDat");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::CommDat);
     Control<QRadioButton>(screen, "Option5(2)")->click();  // data port: follow the subscription
     Control<QRadioButton>(screen, "Option3(1)")->click();  // TEL1: notify
     Control<QCheckBox>(screen, "Check2(1)")->click();      // TEL2 accepts global incoming
@@ -81,7 +81,7 @@ TEST(CommDat, FailureKeepsLaterFlagsAndClosesAfterTheMessage) {
         rig.settings.TelNoSubaddrIncoming[1] = rig.settings.TelNoSubaddrIncoming[2] = 1;
         rig.settings.DataNoSubaddrIncoming = rig.settings.DataGlobalIncoming = 1;
         const DeviceSettings before = rig.settings;
-        QPointer<ChildScreen> screen = rig.Open("CommDat");
+        QPointer<ChildScreen> screen = rig.Open(WindowId::CommDat);
         for (const char* button : {"Option3(2)", "Option4(1)", "Option5(2)"})
             Control<QRadioButton>(screen, button)->click();
         for (const char* box : {"Check1(0)", "Check1(1)", "Check1(2)", "Check2(2)"})
@@ -104,7 +104,7 @@ TEST(CommDat, ValuesWithoutAControlShowNothingAndGoBackUnchanged) {
     ScreenTestRig rig;
     rig.settings.CallerIdNotify[1] = 3;
     rig.settings.TelGlobalIncoming[1] = 4;
-    QPointer<ChildScreen> screen = rig.Open("CommDat");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::CommDat);
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(Control<QRadioButton>(screen, ControlArrayName("Option3", i))->isChecked());
     auto* box = Control<QCheckBox>(screen, "Check2(0)");
@@ -115,7 +115,7 @@ TEST(CommDat, ValuesWithoutAControlShowNothingAndGoBackUnchanged) {
     EXPECT_EQ(rig.settings, before);
 
     // A click turns the unknown value into a real choice.
-    screen = rig.Open("CommDat");
+    screen = rig.Open(WindowId::CommDat);
     box = Control<QCheckBox>(screen, "Check2(0)");
     box->click();
     EXPECT_EQ(box->checkState(), Qt::Checked);

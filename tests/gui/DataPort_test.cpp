@@ -18,7 +18,7 @@ QRadioButton* Option(ChildScreen* screen, const char* name) { return Control<QRa
 
 TEST(DataPortScreen, ShowsTheListsWithTheirItemsAndTheErButtonsUpperTwoLowerZero) {
     ScreenTestRig rig;
-    QPointer<ChildScreen> screen = rig.Open("Data_1");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Data_1);
     const struct {
         const char* list;
         QStringList items;
@@ -57,7 +57,7 @@ TEST(DataPortScreen, EachListShowsAndSendsItsOwnSetting) {
                           {"Combo4", &DeviceSettings::LinkDropPercent, 30, "10", "AT$M7=10"}};
     ScreenTestRig rig;
     for (const List& l : lists) rig.settings.*l.field = l.stored;
-    QPointer<ChildScreen> screen = rig.Open("Data_1");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Data_1);
     for (const List& l : lists) {
         auto* list = Control<QComboBox>(screen, l.name);
         EXPECT_EQ(list->currentText().toStdString(), std::to_string(l.stored)) << l.name;
@@ -78,7 +78,7 @@ TEST(DataPortScreen, MinutesUpToTenAreSentAndOthersRefused) {
         SCOPED_TRACE(c.typed);
         ScreenTestRig rig;
         const DeviceSettings before = rig.settings;
-        QPointer<ChildScreen> screen = rig.Open("Data_1");
+        QPointer<ChildScreen> screen = rig.Open(WindowId::Data_1);
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
         Control<QLineEdit>(screen, "Text3")->setText(c.typed);
         Register(screen);
@@ -106,7 +106,7 @@ TEST(DataPortScreen, ErSignalChoiceIsSentWithoutEquals) {
     } cases[] = {{"Option3(0)", "AT&D0"}, {"Option3(2)", "AT&D2"}};
     for (const auto& c : cases) {
         ScreenTestRig rig;
-        QPointer<ChildScreen> screen = rig.Open("Data_1");
+        QPointer<ChildScreen> screen = rig.Open(WindowId::Data_1);
         Option(screen, c.button)->click();
         Register(screen);
         ASSERT_GE(rig.Sent().size(), 2u);
@@ -131,7 +131,7 @@ TEST(DataPortScreen, ThroughputButtonsSetBacpAndBod) {
         ScreenTestRig rig;
         rig.settings.ThroughputBod = c.bod;
         rig.settings.BacpOn = c.bacp;
-        QPointer<ChildScreen> screen = rig.Open("Data_1");
+        QPointer<ChildScreen> screen = rig.Open(WindowId::Data_1);
         EXPECT_TRUE(Option(screen, c.shown)->isChecked());
         if (c.chosen) Option(screen, c.chosen)->click();
         Register(screen);
@@ -145,7 +145,7 @@ TEST(DataPortScreen, Firmware110SendsThreeCommandsWithTheBandwidthControlsGreyed
     emulator::AdapterOptions old;
     old.version = "ROM Version V1.10";
     ScreenTestRig rig(old);
-    QPointer<ChildScreen> screen = rig.Open("Data_1");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Data_1);
     for (const char* list : {"Combo1", "Combo2", "Combo3", "Combo4"}) {
         EXPECT_EQ(Control<QComboBox>(screen, list)->currentIndex(), -1) << list;
         EXPECT_FALSE(Control<QComboBox>(screen, list)->isEnabled()) << list;
@@ -164,7 +164,7 @@ TEST(DataPortScreen, Firmware110SendsThreeCommandsWithTheBandwidthControlsGreyed
     EXPECT_EQ(rig.Sent()[2], "AT#Z123");
 
     ScreenTestRig current;
-    screen = current.Open("Data_1");
+    screen = current.Open(WindowId::Data_1);
     Register(screen);
     const Lines sent = current.Sent();
     ASSERT_EQ(sent.size(), 10u);

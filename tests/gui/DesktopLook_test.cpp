@@ -158,11 +158,9 @@ TEST(DesktopLook, EveryTopLevelWindowHasTheProgramsIcon) {
     PortSelectionWindow selection(1);
     ResetWindow busy(app.context);
     ShowHelp(main.get(), 1);
-    const char* screens[] = {"CommDat",  "Ana_A",   "Ana_B", "Data_1", "TEL12Comm", "Tan_A", "Tan_B",
-                             "Dsp_Main", "Dsp_Inf", "Kakin", "Kousin", "DLOAD",     "DL_EXE"};
     std::vector<QWidget*> opened;
-    for (const char* name : screens) {
-        if (ChildScreen* screen = CreateScreen(name, app.context, main.get())) opened.push_back(screen);
+    for (const WindowRow& row : WindowTable()) {
+        if (ChildScreen* screen = CreateScreen(row.id, app.context, main.get())) opened.push_back(screen);
     }
 
     QStringList checked;

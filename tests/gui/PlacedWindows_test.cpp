@@ -175,7 +175,7 @@ TEST(PlacedWindows, EachStandsCentredByItsOuterRectangle) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     ASSERT_TRUE(QTest::qWaitFor([&] { return OuterRect(&main).topLeft() == centredMain; }, 3000));
-    auto* screen = new ChildScreen(app.context, &main, "CommDat", false);
+    auto* screen = new ChildScreen(app.context, &main, WindowId::CommDat, false);
     screen->OpenOverParent();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OuterRect(screen).topLeft() == centredMain; }, 3000));

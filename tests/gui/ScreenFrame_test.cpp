@@ -13,6 +13,7 @@ namespace torva::testing {
 namespace {
 
 struct FrameCase {
+    WindowId window;
     const char* name;
     const char* caption;
     const char* helpItem;
@@ -22,20 +23,20 @@ struct FrameCase {
 };
 
 const FrameCase kScreens[] = {
-    {"CommDat", "ポート共通設定", "HELP_COMMDAT", 2, "Command2", "Command1"},
-    {"Ana_A", "ＴＥＬ１ポート設定", "HELP_ANA_A", 3, "Command1", "Command2"},
-    {"Ana_B", "ＴＥＬ２ポート設定", "HELP_ANA_B", 3, "Command1", "Command2"},
-    {"TEL12Comm", "ＴＥＬ１・２ポート共通設定", "HELP_TEL12COMM", 13, "Command2", "Command1"},
-    {"Data_1", "データポート設定", "HELP_DATA_1", 5, "Command1", "Command2"},
-    {"Tan_A", "短縮ダイヤル（TEL1ﾎﾟｰﾄ）", "HELP_TAN", 4, "Command3", "Command2"},
-    {"Tan_B", "短縮ダイヤル（TEL2ﾎﾟｰﾄ）", "HELP_TAN", 4, "Command3", "Command2"},
+    {WindowId::CommDat, "CommDat", "ポート共通設定", "HELP_COMMDAT", 2, "Command2", "Command1"},
+    {WindowId::Ana_A, "Ana_A", "ＴＥＬ１ポート設定", "HELP_ANA_A", 3, "Command1", "Command2"},
+    {WindowId::Ana_B, "Ana_B", "ＴＥＬ２ポート設定", "HELP_ANA_B", 3, "Command1", "Command2"},
+    {WindowId::TEL12Comm, "TEL12Comm", "ＴＥＬ１・２ポート共通設定", "HELP_TEL12COMM", 13, "Command2", "Command1"},
+    {WindowId::Data_1, "Data_1", "データポート設定", "HELP_DATA_1", 5, "Command1", "Command2"},
+    {WindowId::Tan_A, "Tan_A", "短縮ダイヤル（TEL1ﾎﾟｰﾄ）", "HELP_TAN", 4, "Command3", "Command2"},
+    {WindowId::Tan_B, "Tan_B", "短縮ダイヤル（TEL2ﾎﾟｰﾄ）", "HELP_TAN", 4, "Command3", "Command2"},
 };
 
 TEST(SettingsScreenFrame, SharedFrameWithButtonsMenuAndHelpContext) {
     for (const FrameCase& c : kScreens) {
         SCOPED_TRACE(c.name);
         ScreenTestRig rig;
-        QPointer<ChildScreen> screen = rig.Open(c.name);
+        QPointer<ChildScreen> screen = rig.Open(c.window);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->objectName(), c.name);
         EXPECT_EQ(screen->windowTitle(), QString::fromUtf8(c.caption));
@@ -70,7 +71,7 @@ TEST(SettingsScreenFrame, CancelClosesWithoutSendingAndGivesThePlaceBack) {
         SCOPED_TRACE(c.name);
         ScreenTestRig rig;
         const DeviceSettings before = rig.settings;
-        QPointer<ChildScreen> screen = rig.Open(c.name);
+        QPointer<ChildScreen> screen = rig.Open(c.window);
         ASSERT_TRUE(screen);
         // An edit that Cancel throws away.
         for (QRadioButton* button : screen->findChildren<QRadioButton*>())
@@ -92,11 +93,11 @@ TEST(SettingsScreenFrame, CancelClosesWithoutSendingAndGivesThePlaceBack) {
 
 TEST(SettingsScreenFrame, EnterPressesCancelWithoutSending) {
     struct {
-        const char* screen;
+        WindowId screen;
         const char* focus;
-    } cases[] = {{"Ana_A", "Text1"}, {"Ana_B", "Text2"}, {"CommDat", "Option3(0)"}};
+    } cases[] = {{WindowId::Ana_A, "Text1"}, {WindowId::Ana_B, "Text2"}, {WindowId::CommDat, "Option3(0)"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
+        SCOPED_TRACE(c.focus);
         ScreenTestRig rig;
         QPointer<ChildScreen> screen = rig.Open(c.screen);
         auto* field = Control<QWidget>(screen, c.focus);
@@ -113,7 +114,7 @@ TEST(SettingsScreenFrame, RegisterRefusesToCloseWhileBusyAndClosesWhenDone) {
     for (const FrameCase& c : kScreens) {
         SCOPED_TRACE(c.name);
         ScreenTestRig rig;
-        QPointer<ChildScreen> screen = rig.Open(c.name);
+        QPointer<ChildScreen> screen = rig.Open(c.window);
         auto* registerButton = Control<QPushButton>(screen, c.registerButton);
         auto* cancelButton = Control<QPushButton>(screen, c.cancelButton);
         int yields = 0;
@@ -145,7 +146,7 @@ TEST(SettingsScreenFrame, FailedCommandShowsTheErrorAndStillCloses) {
     for (const FrameCase& c : kScreens) {
         SCOPED_TRACE(c.name);
         ScreenTestRig rig(FailingScreenCommand(1));
-        QPointer<ChildScreen> screen = rig.Open(c.name);
+        QPointer<ChildScreen> screen = rig.Open(c.window);
         QTest::mouseClick(Control<QPushButton>(screen, c.registerButton), Qt::LeftButton);
         FlushDeletes();
         ASSERT_EQ(rig.messages.shown.size(), 1u);
@@ -159,9 +160,11 @@ TEST(SettingsScreenFrame, FailedCommandShowsTheErrorAndStillCloses) {
     }
 }
 
-TEST(SettingsScreenFrame, UnknownNamesOpenNothing) {
+TEST(SettingsScreenFrame, WindowsTheMainMenuDoesNotOpenAreNotCreatedByTheRegistry) {
     ScreenTestRig rig;
-    EXPECT_EQ(rig.Open("NoSuchScreen"), nullptr);
+    for (WindowId window : {WindowId::Main, WindowId::KIDOU, WindowId::ComSel, WindowId::INITIAL, WindowId::Dsp_Inf,
+                            WindowId::Kakin, WindowId::Kousin, WindowId::DL_EXE})
+        EXPECT_EQ(rig.Open(window), nullptr) << WindowName(window);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace torva::testing {
 namespace {
 
 struct KeyboardCase {
-    const char* screen;
+    WindowId screen;
     bool enterCancels;                   // the screen's default button is Cancel
     const char* firstControl;            // where the focus starts
     std::vector<const char*> lastStops;  // the push buttons, the end of the tab order
@@ -18,22 +18,22 @@ struct KeyboardCase {
 };
 
 const KeyboardCase kScreens[] = {
-    {"CommDat", true, "Option3", {"Command2", "Command1"}, "Command2"},
-    {"Ana_A", true, "Option9", {"Command1", "Command2"}, "Command1"},
-    {"Ana_B", true, "Option9", {"Command1", "Command2"}, "Command1"},
-    {"TEL12Comm", true, "Option2", {"Command2", "Command1"}, "Command2"},
-    {"Data_1", false, "Text3", {"Command1", "Command2"}, "Command1"},
-    {"Tan_A", false, "Text1(0)", {"Command1", "Command3", "Command2"}, "Command3"},
-    {"Tan_B", false, "Text1(0)", {"Command1", "Command3", "Command2"}, "Command3"},
+    {WindowId::CommDat, true, "Option3", {"Command2", "Command1"}, "Command2"},
+    {WindowId::Ana_A, true, "Option9", {"Command1", "Command2"}, "Command1"},
+    {WindowId::Ana_B, true, "Option9", {"Command1", "Command2"}, "Command1"},
+    {WindowId::TEL12Comm, true, "Option2", {"Command2", "Command1"}, "Command2"},
+    {WindowId::Data_1, false, "Text3", {"Command1", "Command2"}, "Command1"},
+    {WindowId::Tan_A, false, "Text1(0)", {"Command1", "Command3", "Command2"}, "Command3"},
+    {WindowId::Tan_B, false, "Text1(0)", {"Command1", "Command3", "Command2"}, "Command3"},
     // Enter in the folder list opens the folder it names: nothing is sent.
-    {"DLOAD", false, "Dir1", {"Command2", "Command1"}, nullptr},
+    {WindowId::DLOAD, false, "Dir1", {"Command2", "Command1"}, nullptr},
 };
 
-void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << c.screen; }
+void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << WindowName(c.screen); }
 
 // The screen shown and active as the user meets it.
-QPointer<ChildScreen> OpenActive(ScreenTestRig& rig, const char* name) {
-    QPointer<ChildScreen> screen = rig.Open(name);
+QPointer<ChildScreen> OpenActive(ScreenTestRig& rig, WindowId window) {
+    QPointer<ChildScreen> screen = rig.Open(window);
 
     if (screen) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
@@ -155,7 +155,7 @@ TEST_P(SettingsScreenKeyboard, EnterPressesTheFocusedButton) {
     EXPECT_TRUE(rig.messages.shown.empty());
 }
 
-std::string ScreenName(const ::testing::TestParamInfo<KeyboardCase>& info) { return info.param.screen; }
+std::string ScreenName(const ::testing::TestParamInfo<KeyboardCase>& info) { return WindowName(info.param.screen); }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenKeyboard, ::testing::ValuesIn(kScreens), ScreenName);
 

@@ -13,25 +13,32 @@
 namespace torva::testing {
 namespace {
 
-// The screens of this table are checked with the fonts the program draws
-// with.
-const char* const kScreens[] = {"CommDat", "Ana_A",    "Ana_B", "TEL12Comm", "Data_1", "Tan_A",
-                                "Tan_B",   "Dsp_Main", "Kakin", "Kousin",    "Dsp_Inf"};
+struct LaidOutScreen {
+    const char* name;
+    WindowId openedFrom;   // the main menu's screen, or the display menu
+    const char* openedBy;  // the display menu's button; nullptr: the main menu's
+};
 
-// The display screens open from Dsp_Main's buttons, not from the main menu.
-QPointer<ChildScreen> OpenScreen(ScreenTestRig& rig, const std::string& name) {
-    const std::pair<const char*, const char*> kFromDisplayMenu[] = {
-        {"Kakin", "Command2"}, {"Kousin", "Command3"}, {"Dsp_Inf", "Command1"}};
-    for (const auto& [screen, button] : kFromDisplayMenu) {
-        if (name != screen) continue;
-        QPointer<ChildScreen> menu = rig.Open("Dsp_Main");
-        if (!menu) return nullptr;
-        Control<QPushButton>(menu, button)->click();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == screen && top->isVisible()) return qobject_cast<ChildScreen*>(top);
-        return nullptr;
-    }
-    return rig.Open(name);
+// The screens of this table are checked with the fonts the program draws
+// with. The display screens open from Dsp_Main's buttons, not from the main
+// menu.
+const LaidOutScreen kScreens[] = {
+    {"CommDat", WindowId::CommDat, nullptr},     {"Ana_A", WindowId::Ana_A, nullptr},
+    {"Ana_B", WindowId::Ana_B, nullptr},         {"TEL12Comm", WindowId::TEL12Comm, nullptr},
+    {"Data_1", WindowId::Data_1, nullptr},       {"Tan_A", WindowId::Tan_A, nullptr},
+    {"Tan_B", WindowId::Tan_B, nullptr},         {"Dsp_Main", WindowId::Dsp_Main, nullptr},
+    {"Kakin", WindowId::Dsp_Main, "Command2"},   {"Kousin", WindowId::Dsp_Main, "Command3"},
+    {"Dsp_Inf", WindowId::Dsp_Main, "Command1"},
+};
+
+// The screen shown, found by the name it must bear.
+QPointer<ChildScreen> OpenScreen(ScreenTestRig& rig, const LaidOutScreen& c) {
+    QPointer<ChildScreen> opener = rig.Open(c.openedFrom);
+    if (!opener) return nullptr;
+    if (c.openedBy) Control<QPushButton>(opener, c.openedBy)->click();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == c.name && top->isVisible()) return qobject_cast<ChildScreen*>(top);
+    return nullptr;
 }
 
 QWidget* TopLevelNamed(const char* name) {
@@ -58,10 +65,11 @@ int NeededWidth(QWidget* w) {
 
 TEST(SettingsScreenLayout, CaptionsFitAndControlsNeitherOverlapNorLeaveTheirFrame) {
     if (!SubstituteFontsPresent()) GTEST_SKIP() << "IPAPGothic is not installed";
-    for (const char* name : kScreens) {
+    for (const LaidOutScreen& c : kScreens) {
+        const char* name = c.name;
         SCOPED_TRACE(name);
         ScreenTestRig rig;
-        QPointer<ChildScreen> screen = OpenScreen(rig, name);
+        QPointer<ChildScreen> screen = OpenScreen(rig, c);
         ASSERT_TRUE(screen);
         // Only the layout's own controls: not the parts Qt builds inside a
         // line edit or a scrolling text box.

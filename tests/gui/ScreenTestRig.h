@@ -30,8 +30,8 @@ struct ScreenTestRig {
     }
 
     // Opens the screen as the main window does.
-    QPointer<ChildScreen> Open(const std::string& name) {
-        QPointer<ChildScreen> screen = CreateScreen(name, context, &mainWindow);
+    QPointer<ChildScreen> Open(WindowId window) {
+        QPointer<ChildScreen> screen = CreateScreen(window, context, &mainWindow);
         if (screen) screen->OpenOverParent();
         return screen;
     }

@@ -34,8 +34,8 @@ TEST(MainWindowKeyboard, TabRunsDownEachColumnAndEnterPressesTheFocusedButton) {
     app.serial.SetYieldHook([] { QCoreApplication::processEvents(); });
     MainWindow window(app.context, app.folder.Path());
     std::vector<std::string> requested;
-    window.SetScreenFactory([&](const std::string& name, AppContext&, QWidget*) -> ChildScreen* {
-        requested.push_back(name);
+    window.SetScreenFactory([&](WindowId screen, AppContext&, QWidget*) -> ChildScreen* {
+        requested.push_back(WindowName(screen));
         return nullptr;
     });
     ASSERT_TRUE(window.Start());

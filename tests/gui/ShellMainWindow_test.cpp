@@ -35,10 +35,10 @@ protected:
         SetUpLikeTheProgram();
         app.serial.SetYieldHook([] { QCoreApplication::processEvents(); });
         window = std::make_unique<MainWindow>(app.context, app.folder.Path());
-        window->SetScreenFactory([this](const std::string& name, AppContext& context, QWidget* parent) -> ChildScreen* {
-            requested.push_back(name);
+        window->SetScreenFactory([this](WindowId screen, AppContext& context, QWidget* parent) -> ChildScreen* {
+            requested.push_back(WindowName(screen));
             if (!buildScreens) return nullptr;
-            return new ChildScreen(context, parent, name.c_str(), name != "Dsp_Main" && name != "DLOAD");
+            return new ChildScreen(context, parent, screen, screen != WindowId::Dsp_Main && screen != WindowId::DLOAD);
         });
     }
     ~MainWindowTest() override {

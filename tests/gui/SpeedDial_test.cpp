@@ -26,7 +26,7 @@ TEST(SpeedDialScreen, RowsStandAtTheirPlacesAndShowTheTable) {
     rig.settings.SpeedDial[2][5] = {"0312", "1-2"};
     const std::string longAddress = "01234567890123456789012345678901", longSubaddress = "1234567890123456789";
     rig.settings.SpeedDial[2][6] = {longAddress, longSubaddress};
-    QPointer<ChildScreen> screen = rig.Open("Tan_B");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Tan_B);
     for (int entry : {0, 9, 19}) {
         const int top = (360 + 240 * entry) / 15;
         EXPECT_EQ(Control<QLabel>(screen, ControlArrayName("Label1", entry))->text(),
@@ -52,7 +52,7 @@ TEST(SpeedDialScreen, RowsStandAtTheirPlacesAndShowTheTable) {
 TEST(SpeedDialScreen, ClearAllThenRegisterEmptiesEveryEntry) {
     ScreenTestRig rig;
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("Tan_A");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Tan_A);
     Click(screen, "Command1");
     ASSERT_TRUE(screen);
     EXPECT_TRUE(rig.messages.shown.empty());
@@ -70,13 +70,13 @@ TEST(SpeedDialScreen, ClearAllThenRegisterEmptiesEveryEntry) {
 TEST(SpeedDialScreen, ClearAllThenCancelChangesNothing) {
     ScreenTestRig rig;
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("Tan_A");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Tan_A);
     Click(screen, "Command1");
     Click(screen, "Command2");
     EXPECT_FALSE(screen);
     EXPECT_TRUE(rig.Sent().empty());
     EXPECT_EQ(rig.settings, before);
-    screen = rig.Open("Tan_A");
+    screen = rig.Open(WindowId::Tan_A);
     EXPECT_EQ(Field(screen, "Text1", 0)->text().toStdString(), before.SpeedDial[1][0].Address);
     screen->close();
     FlushDeletes();
@@ -85,7 +85,7 @@ TEST(SpeedDialScreen, ClearAllThenCancelChangesNothing) {
 TEST(SpeedDialScreen, SubaddressWithoutAddressIsRefusedWithTheFocusOnItsRow) {
     ScreenTestRig rig;
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("Tan_A");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Tan_A);
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     for (int entry = 0; entry < 3; ++entry) {
         Field(screen, "Text1", entry)->setText("100");
@@ -107,7 +107,7 @@ TEST(SpeedDialScreen, SubaddressWithoutAddressIsRefusedWithTheFocusOnItsRow) {
 TEST(SpeedDialScreen, Tel2EntriesCarryTheirTwoDigitNumber) {
     ScreenTestRig rig;
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("Tan_B");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Tan_B);
     Field(screen, "Text1", 5)->setText("0451234567");
     Field(screen, "Text2", 5)->setText("");
     Field(screen, "Text1", 7)->setText("123");
@@ -125,7 +125,7 @@ TEST(SpeedDialScreen, Tel2EntriesCarryTheirTwoDigitNumber) {
 TEST(SpeedDialScreen, FailureAtEntry07KeepsTheLaterEntriesAndLocksAllThreeButtonsMeanwhile) {
     ScreenTestRig rig(FailingScreenCommand(8));  // entry 07
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("Tan_A");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Tan_A);
     for (int entry = 0; entry < 20; ++entry) {
         Field(screen, "Text1", entry)->setText(QString::number(500 + entry));
         Field(screen, "Text2", entry)->setText("");

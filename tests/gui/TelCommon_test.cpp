@@ -27,7 +27,7 @@ QLineEdit* Field(ChildScreen* screen, const char* name) { return Control<QLineEd
 
 TEST(TelCommonScreen, ShowsTheCaptionsAsGiven) {
     ScreenTestRig rig;
-    QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::TEL12Comm);
     EXPECT_EQ(Control<QRadioButton>(screen, "Option1(0)")->text(), "ブザー鳴動  （ＴＡが鳴動）");
     EXPECT_EQ(Control<QGroupBox>(screen, "Frame3")->title(), "停電時 ＴＥＬ１の鳴動");
     EXPECT_EQ(Control<QGroupBox>(screen, "Frame9")->title(), "着信転送　転送元アドレス・転送先アドレス設定");
@@ -56,7 +56,7 @@ TEST(TelCommonScreen, Firmware110SendsTwoCommandsWithTheRestGreyedAndEmpty) {
     rig.settings.ForwardTarget[1] = "789";  // an earlier value the screen must not show
     rig.settings.TalkerSwitchSeconds = 4;
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::TEL12Comm);
     for (const char* list : {"Combo1", "Combo2"}) {
         EXPECT_EQ(Control<QComboBox>(screen, list)->currentIndex(), -1) << list;
         EXPECT_FALSE(Control<QComboBox>(screen, list)->isEnabled()) << list;
@@ -86,7 +86,7 @@ TEST(TelCommonScreen, Firmware110SendsTwoCommandsWithTheRestGreyedAndEmpty) {
 TEST(TelCommonScreen, Firmware120SendsThirteenCommandsInOrder) {
     ScreenTestRig rig;
     const DeviceSettings s = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::TEL12Comm);
     EXPECT_EQ(Control<QComboBox>(screen, "Combo1")->currentText().toStdString(), std::to_string(s.TalkerSwitchSeconds));
     Register(screen);
     const auto n = [](int v) { return std::to_string(v); };
@@ -122,7 +122,7 @@ TEST(TelCommonScreen, EachOptionGroupShowsAndSendsItsOwnSetting) {
         SCOPED_TRACE(on.name);
         ScreenTestRig rig;
         for (const Group& g : groups) rig.settings.*g.field = &g == &on ? 1 : 0;
-        QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+        QPointer<ChildScreen> screen = rig.Open(WindowId::TEL12Comm);
         for (const Group& g : groups) {
             const std::string selected = std::string(g.name) + (&g == &on ? "(1)" : "(0)");
             EXPECT_TRUE(Control<QRadioButton>(screen, selected.c_str())->isChecked()) << selected;
@@ -139,7 +139,7 @@ TEST(TelCommonScreen, EachOptionGroupShowsAndSendsItsOwnSetting) {
 TEST(TelCommonScreen, AnnouncementWithoutATextOfItsOwnShowsAndSendsZero) {
     ScreenTestRig rig;
     rig.settings.ForwardAnnounce = 7;
-    QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::TEL12Comm);
     EXPECT_EQ(Control<QComboBox>(screen, "Combo2")->currentText(), "転送ﾄｰｷなし、転送元ﾄｰｷなし、ﾕｰｻﾞ情報なし");
     Register(screen);
     ASSERT_EQ(rig.Sent().size(), 13u);
@@ -150,7 +150,7 @@ TEST(TelCommonScreen, AnnouncementWithoutATextOfItsOwnShowsAndSendsZero) {
 TEST(TelCommonScreen, SubaddressWithoutSourceAddressIsRefusedWithTheFocusOnItsRow) {
     ScreenTestRig rig;
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::TEL12Comm);
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     Field(screen, "Text3(1)")->setText("");
     Field(screen, "Text4(1)")->setText("45");
@@ -169,7 +169,7 @@ TEST(TelCommonScreen, SubaddressWithoutSourceAddressIsRefusedWithTheFocusOnItsRo
 
 TEST(TelCommonScreen, DestinationOnlyRowIsSentWithAnEmptySource) {
     ScreenTestRig rig;
-    QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::TEL12Comm);
     Field(screen, "Text3(0)")->setText("");
     Field(screen, "Text4(0)")->setText("");
     Field(screen, "Text5(0)")->setText("789");
@@ -185,7 +185,7 @@ TEST(TelCommonScreen, DestinationOnlyRowIsSentWithAnEmptySource) {
 TEST(TelCommonScreen, FailureAtTheTimerKeepsTheLaterFields) {
     ScreenTestRig rig(FailingScreenCommand(5));  // "AT$D8="
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("TEL12Comm");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::TEL12Comm);
     Control<QRadioButton>(screen, before.ThreeWayCall == 1 ? "Option3(0)" : "Option3(1)")->click();
     Control<QRadioButton>(screen, before.TransferInCall == 1 ? "Option4(0)" : "Option4(1)")->click();
     Control<QRadioButton>(screen, before.CallForward == 1 ? "Option5(0)" : "Option5(1)")->click();

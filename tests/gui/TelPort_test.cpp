@@ -29,10 +29,10 @@ TEST(TelPortScreens, RegisterUnchangedSendsTheSevenCommandsOfThePort) {
     const DeviceSettings s = rig.settings;
     const auto n = [](int v) { return std::to_string(v); };
 
-    QPointer<ChildScreen> screen = rig.Open("Ana_A");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Ana_A);
     EXPECT_TRUE(Option(screen, "Option2(1)")->isChecked());  // 0: calls rejected, "する"
     Register(screen);
-    screen = rig.Open("Ana_B");
+    screen = rig.Open(WindowId::Ana_B);
     EXPECT_TRUE(Option(screen, "Option2(0)")->isChecked());  // 1: no rejection, "しない"
     Register(screen);
 
@@ -51,7 +51,7 @@ TEST(TelPortScreens, EachScreenChangesOnlyItsOwnPort) {
         SCOPED_TRACE(port);
         ScreenTestRig rig;
         DeviceSettings expected = rig.settings;
-        QPointer<ChildScreen> screen = rig.Open(port == 1 ? "Ana_A" : "Ana_B");
+        QPointer<ChildScreen> screen = rig.Open(port == 1 ? WindowId::Ana_A : WindowId::Ana_B);
         Option(screen, "Option9(2)")->click();   // なし
         Option(screen, "Option13(1)")->click();  // する
         Option(screen, "Option6(0)")->click();   // 小
@@ -88,7 +88,7 @@ TEST(TelPortScreens, OwnAddressArgumentForEmptyFields) {
     } cases[] = {{"", "", "AT#ZA#"}, {"", "45", "AT#ZA/45"}};
     for (const auto& c : cases) {
         ScreenTestRig rig;
-        QPointer<ChildScreen> screen = rig.Open("Ana_A");
+        QPointer<ChildScreen> screen = rig.Open(WindowId::Ana_A);
         Field(screen, "Text1")->setText(c.address);
         Field(screen, "Text2")->setText(c.subaddress);
         Register(screen);
@@ -101,7 +101,7 @@ TEST(TelPortScreens, OwnAddressArgumentForEmptyFields) {
 TEST(TelPortScreens, NetworkCallWaitingNeedsFirmware12ButAnOlderValueStays) {
     ScreenTestRig old(Firmware("ROM Version V1.10"));
     old.settings.TelCallWaiting[1] = 2;
-    QPointer<ChildScreen> screen = old.Open("Ana_A");
+    QPointer<ChildScreen> screen = old.Open(WindowId::Ana_A);
     EXPECT_TRUE(Option(screen, "Option1(2)")->isChecked());
     EXPECT_FALSE(Option(screen, "Option1(2)")->isEnabled());
     EXPECT_EQ(Option(screen, "Option1(2)")->text(), "VELKｺｰﾙｳｪｲﾃｨﾝｸﾞ");
@@ -110,7 +110,7 @@ TEST(TelPortScreens, NetworkCallWaitingNeedsFirmware12ButAnOlderValueStays) {
     EXPECT_EQ(old.Sent()[4], "AT\\T1/2*2");
 
     ScreenTestRig current(Firmware("ROM Version V1.20"));
-    screen = current.Open("Ana_B");
+    screen = current.Open(WindowId::Ana_B);
     EXPECT_TRUE(Option(screen, "Option1(2)")->isEnabled());
     Option(screen, "Option1(2)")->click();
     Register(screen);
@@ -120,7 +120,7 @@ TEST(TelPortScreens, NetworkCallWaitingNeedsFirmware12ButAnOlderValueStays) {
 TEST(TelPortScreens, FailureAtTheThirdCommandKeepsTheLaterFields) {
     ScreenTestRig rig(FailingScreenCommand(3));
     const DeviceSettings before = rig.settings;
-    QPointer<ChildScreen> screen = rig.Open("Ana_A");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Ana_A);
     const int newClass = (before.TelClass[1] + 1) % 3;
     Option(screen, qPrintable(QString("Option9(%1)").arg(newClass)))->click();
     Option(screen, before.TelVolume[1] == 0 ? "Option6(1)" : "Option6(0)")->click();
@@ -145,7 +145,7 @@ TEST(TelPortScreens, LoadFiltersStoredAddressesAndShowsNoButtonForUnknownValues)
     rig.settings.SelfAddress[2] = "1-2#3";
     rig.settings.TelClass[2] = 3;
     rig.settings.TelCallReject[2] = 5;
-    QPointer<ChildScreen> screen = rig.Open("Ana_B");
+    QPointer<ChildScreen> screen = rig.Open(WindowId::Ana_B);
     EXPECT_EQ(Field(screen, "Text1")->text(), "123");
     for (const char* name : {"Option9(0)", "Option9(1)", "Option9(2)", "Option2(0)", "Option2(1)"})
         EXPECT_FALSE(Option(screen, name)->isChecked()) << name;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ struct ControlRow {
 };
 
 struct WindowLayout {
-    const char* window;
+    WindowId id;
+    const char* window;  // the name the window bears
     QString caption;
     int widthTwips;
     int heightTwips;
@@ -299,26 +301,29 @@ std::vector<ControlRow> ChargesControls() {
 
 const std::vector<WindowLayout>& Layouts() {
     static const std::vector<WindowLayout> layouts = {
-        {"Main", Text("ＴＯＲＶＡ設定ユーティリティ"), 8445, 5280, MainControls()},
-        {"KIDOU",
+        {WindowId::Main, "Main", Text("ＴＯＲＶＡ設定ユーティリティ"), 8445, 5280, MainControls()},
+        {WindowId::KIDOU,
+         "KIDOU",
          Text("ＴＯＲＶＡ設定ユーティリティ"),
          3765,
          585,
          {{"Label1", Kind::Label, Text("プログラムを起動中です．．．"), {}, kLarge}}},
-        {"ComSel", Text("通信ﾎﾟｰﾄ選択"), 4980, 3000, PortSelectionControls()},
-        {"INITIAL",
+        {WindowId::ComSel, "ComSel", Text("通信ﾎﾟｰﾄ選択"), 4980, 3000, PortSelectionControls()},
+        {WindowId::INITIAL,
+         "INITIAL",
          Text("初期化"),
          3795,
          585,
          {{"Label1", Kind::Label, Text("データを初期化中です．．．"), {}, kLarge}}},
-        {"CommDat", Text("ポート共通設定"), 8445, 5280, PortCommonControls()},
-        {"Ana_A", Text("ＴＥＬ１ポート設定"), 8445, 5280, TelPortControls()},
-        {"Ana_B", Text("ＴＥＬ２ポート設定"), 8445, 5280, TelPortControls()},
-        {"Data_1", Text("データポート設定"), 8445, 5280, DataPortControls()},
-        {"TEL12Comm", Text("ＴＥＬ１・２ポート共通設定"), 8445, 5280, TelCommonControls()},
-        {"Tan_A", Text("短縮ダイヤル（TEL1ﾎﾟｰﾄ）"), 8445, 5280, SpeedDialControls()},
-        {"Tan_B", Text("短縮ダイヤル（TEL2ﾎﾟｰﾄ）"), 8445, 5280, SpeedDialControls()},
-        {"Dsp_Main",
+        {WindowId::CommDat, "CommDat", Text("ポート共通設定"), 8445, 5280, PortCommonControls()},
+        {WindowId::Ana_A, "Ana_A", Text("ＴＥＬ１ポート設定"), 8445, 5280, TelPortControls()},
+        {WindowId::Ana_B, "Ana_B", Text("ＴＥＬ２ポート設定"), 8445, 5280, TelPortControls()},
+        {WindowId::Data_1, "Data_1", Text("データポート設定"), 8445, 5280, DataPortControls()},
+        {WindowId::TEL12Comm, "TEL12Comm", Text("ＴＥＬ１・２ポート共通設定"), 8445, 5280, TelCommonControls()},
+        {WindowId::Tan_A, "Tan_A", Text("短縮ダイヤル（TEL1ﾎﾟｰﾄ）"), 8445, 5280, SpeedDialControls()},
+        {WindowId::Tan_B, "Tan_B", Text("短縮ダイヤル（TEL2ﾎﾟｰﾄ）"), 8445, 5280, SpeedDialControls()},
+        {WindowId::Dsp_Main,
+         "Dsp_Main",
          Text("各種データ表示"),
          8445,
          5280,
@@ -328,7 +333,8 @@ const std::vector<WindowLayout>& Layouts() {
           {"Command3", Kind::Button, Text("通信記録"), {600, 2760, 3255, 495}, kLarge},
           {"Command1", Kind::Button, Text("製品情報"), {600, 3480, 3255, 495}, kLarge},
           {"Command4", Kind::Button, Text("戻る"), {4440, 2040, 3255, 495}, kLarge}}},
-        {"Dsp_Inf",
+        {WindowId::Dsp_Inf,
+         "Dsp_Inf",
          Text("製品情報"),
          8445,
          5280,
@@ -337,15 +343,17 @@ const std::vector<WindowLayout>& Layouts() {
           {"Label2", Kind::Label, Text("製品名称"), {}, kMedium},
           {"Text2", Kind::TextBox, {}, {kNotGiven, kNotGiven, 4935, 420}, kLarge},
           {"Command1", Kind::Button, Text("戻る"), {7440, 4680, 855, 375}}}},
-        {"Kakin", Text("通信料金"), 8445, 5280, ChargesControls()},
-        {"Kousin",
+        {WindowId::Kakin, "Kakin", Text("通信料金"), 8445, 5280, ChargesControls()},
+        {WindowId::Kousin,
+         "Kousin",
          Text("通信記録"),
          8445,
          5280,
          {{"Text1", Kind::TextBox, Text(""), {240, 240, 7104, 4692}, Look{kGothicName, 9}},
           {"Command1", Kind::Button, Text("クリア"), {7440, 4080, 855, 375}},
           {"Command2", Kind::Button, Text("戻る"), {7440, 4680, 855, 375}}}},
-        {"DLOAD",
+        {WindowId::DLOAD,
+         "DLOAD",
          Text("バージョンアップ"),
          8445,
          5280,
@@ -359,7 +367,8 @@ const std::vector<WindowLayout>& Layouts() {
           {"Text1", Kind::TextBox, Text(""), {3840, 3960, 3255, 270}},
           {"Command2", Kind::Button, Text("バージョンアップ開始"), {3840, 4560, 3255, 495}, kLarge},
           {"Command1", Kind::Button, Text("ｷｬﾝｾﾙ"), {7440, 4680, 855, 375}}}},
-        {"DL_EXE",
+        {WindowId::DL_EXE,
+         "DL_EXE",
          Text("バージョンアップ実行中"),
          5985,
          2505,
@@ -370,17 +379,19 @@ const std::vector<WindowLayout>& Layouts() {
     return layouts;
 }
 
-// The window of that name, built as the program builds it, not yet shown.
-std::unique_ptr<QWidget> BuildWindow(const std::string& name, ScreenTestRig& rig, const TemporaryDirectory& folder) {
-    if (name == "Main") return std::make_unique<MainWindow>(rig.context, folder.Path());
-    if (name == "KIDOU") return std::make_unique<SplashWindow>();
-    if (name == "ComSel") return std::make_unique<PortSelectionWindow>(1);
-    if (name == "INITIAL") return std::make_unique<ResetWindow>(rig.context);
-    if (name == "Dsp_Inf") return std::make_unique<ProductInfoScreen>(rig.context, &rig.mainWindow);
-    if (name == "Kakin") return std::make_unique<ChargesScreen>(rig.context, &rig.mainWindow);
-    if (name == "Kousin") return std::make_unique<CallRecordsScreen>(rig.context, &rig.mainWindow);
-    if (name == "DL_EXE") return std::make_unique<DownloadWindow>(rig.context, "/no/such/update.bin");
-    return std::unique_ptr<QWidget>(CreateScreen(name, rig.context, &rig.mainWindow));
+// The window, built as the program builds it, not yet shown.
+std::unique_ptr<QWidget> BuildWindow(WindowId window, ScreenTestRig& rig, const TemporaryDirectory& folder) {
+    switch (window) {
+        case WindowId::Main: return std::make_unique<MainWindow>(rig.context, folder.Path());
+        case WindowId::KIDOU: return std::make_unique<SplashWindow>();
+        case WindowId::ComSel: return std::make_unique<PortSelectionWindow>(1);
+        case WindowId::INITIAL: return std::make_unique<ResetWindow>(rig.context);
+        case WindowId::Dsp_Inf: return std::make_unique<ProductInfoScreen>(rig.context, &rig.mainWindow);
+        case WindowId::Kakin: return std::make_unique<ChargesScreen>(rig.context, &rig.mainWindow);
+        case WindowId::Kousin: return std::make_unique<CallRecordsScreen>(rig.context, &rig.mainWindow);
+        case WindowId::DL_EXE: return std::make_unique<DownloadWindow>(rig.context, "/no/such/update.bin");
+        default: return std::unique_ptr<QWidget>(CreateScreen(window, rig.context, &rig.mainWindow));
+    }
 }
 
 // The client area the layouts measure from: under the menu bar, if any.
@@ -470,11 +481,14 @@ void ExpectControl(QWidget* client, const ControlRow& row) {
 TEST(WindowLayouts, EveryNamedControlStandsAsItsLayoutGivesIt) {
     SetUpLikeTheProgram();
     ASSERT_EQ(Layouts().size(), 17u);
+    std::set<WindowId> laidOut;
+    for (const WindowLayout& layout : Layouts()) EXPECT_TRUE(laidOut.insert(layout.id).second) << layout.window;
+    EXPECT_EQ(laidOut.size(), WindowTable().size());
     for (const WindowLayout& layout : Layouts()) {
         SCOPED_TRACE(layout.window);
         ScreenTestRig rig;
         TemporaryDirectory folder;
-        std::unique_ptr<QWidget> window = BuildWindow(layout.window, rig, folder);
+        std::unique_ptr<QWidget> window = BuildWindow(layout.id, rig, folder);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->objectName(), layout.window);
         EXPECT_EQ(window->windowTitle(), layout.caption);

@@ -97,6 +97,7 @@ Lines SpeedDialCommands(int port) {
 
 struct TableCase {
     const char* screen;
+    WindowId window;
     std::function<ScreenTable()> table;
     Lines commands;  // for ScreenValues()
     std::size_t ungatedRows;
@@ -106,29 +107,34 @@ void PrintTo(const TableCase& c, std::ostream* os) { *os << c.screen; }
 
 const TableCase kTables[] = {
     {"CommDat",
+     WindowId::CommDat,
      PortCommonTable,
      {"ATC02", "ATC11", "ATC20", "AT$A6=1", "AT$B6=0", "AT$N6=1", "AT$A5=0", "AT$B5=1", "AT$N5=0"},
      9},
     {"Ana_A",
+     WindowId::Ana_A,
      [] { return TelPortTable(1); },
      {"AT$A1=2", "AT$A3=1", "AT&H1=0", "AT$A8=0", "AT\\T1/2*1", "AT\\T1/1*1", "AT#ZA123/45"},
      7},
     {"Ana_B",
+     WindowId::Ana_B,
      [] { return TelPortTable(2); },
      {"AT$B1=1", "AT$B3=0", "AT&H2=1", "AT$B8=1", "AT\\T2/2*2", "AT\\T2/1*0", "AT#ZB/67"},
      7},
     {"TEL12Comm",
+     WindowId::TEL12Comm,
      TelCommonTable,
      {"AT$D2=1", "AT$D3=1", "AT$D5=1", "AT$D6=0", "AT$D8=4", "AT$D7=1", "AT$Z5=3", "AT$Y0=789", "AT$Y1=#", "AT$Y2=456",
       "AT$Z0=#", "AT$Z1=111/22", "AT$Z2=333"},
      2},
     {"Data_1",
+     WindowId::Data_1,
      DataPortTable,
      {"AT$N9=10", "AT&D0", "AT#Z0312/5", "AT$M1=1", "AT$M3=1", "AT$M2=3", "AT$M4=60", "AT$M5=20", "AT$M6=90",
       "AT$M7=10"},
      3},
-    {"Tan_A", [] { return SpeedDialTable(1); }, SpeedDialCommands(1), 20},
-    {"Tan_B", [] { return SpeedDialTable(2); }, SpeedDialCommands(2), 20},
+    {"Tan_A", WindowId::Tan_A, [] { return SpeedDialTable(1); }, SpeedDialCommands(1), 20},
+    {"Tan_B", WindowId::Tan_B, [] { return SpeedDialTable(2); }, SpeedDialCommands(2), 20},
 };
 
 class ScreenWriter : public ::testing::TestWithParam<TableCase> {
@@ -253,14 +259,25 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenWriter, ::testing::ValuesIn(kTables)
                              return std::string(info.param.screen);
                          });
 
-TEST(ScreenTables, EveryScreenHasItsTableByWindowName) {
+std::vector<const SettingRegister*> RegistersOf(const ScreenTable& table) {
+    std::vector<const SettingRegister*> registers;
+    for (const Binding& row : table.rows) registers.push_back(row.setting);
+    return registers;
+}
+
+// The twins' tables differ only in their port: a window given its twin's
+// table would still have the right number of rows.
+TEST(ScreenTables, EveryScreenHasItsOwnTableAndTheMainMenusOrder) {
     for (const TableCase& c : kTables) {
-        const auto table = ScreenTableOf(c.screen);
+        const auto table = ScreenTableOf(c.window);
         ASSERT_TRUE(table) << c.screen;
         EXPECT_EQ(table->rows.size(), c.commands.size()) << c.screen;
+        EXPECT_EQ(RegistersOf(*table), RegistersOf(c.table())) << c.screen;
     }
-    EXPECT_EQ(SettingsScreenNames().size(), std::size(kTables));
-    EXPECT_FALSE(ScreenTableOf("Dsp_Main"));
+    EXPECT_EQ(SettingsScreens(),
+              (std::vector<WindowId>{WindowId::CommDat, WindowId::Ana_A, WindowId::Tan_A, WindowId::Ana_B,
+                                     WindowId::Tan_B, WindowId::Data_1, WindowId::TEL12Comm}));
+    EXPECT_FALSE(ScreenTableOf(WindowId::Dsp_Main));
 }
 
 // Values that no control of their kind stands for.
@@ -325,27 +342,29 @@ TEST(ScreenWriterCases, ThroughputChoiceSetsBothFieldsBeforeTheFirstOfItsCommand
 
 TEST(InputCheck, RefusesTheFirstBadRowAndNamesItsField) {
     struct Case {
-        const char* screen;
+        WindowId screen;
         std::vector<std::pair<std::string, std::string>> texts;
         std::optional<std::string> failing;
     };
     const Case cases[] = {
-        {"Data_1", {{"Text3", "10"}}, std::nullopt},
-        {"Data_1", {{"Text3", "0"}}, std::nullopt},
-        {"Data_1", {{"Text3", "00"}}, std::nullopt},
-        {"Data_1", {{"Text3", "11"}}, "Text3"},
-        {"Data_1", {{"Text3", ""}}, "Text3"},
-        {"Data_1", {{"Text3", "5"}, {"Text2", "45"}}, std::nullopt},  // the data port's own address is not checked
-        {"TEL12Comm", {{"Text4(1)", "45"}, {"Text4(2)", "6"}}, "Text3(1)"},
-        {"TEL12Comm", {{"Text5(0)", "789"}, {"Text3(1)", "1"}}, std::nullopt},
-        {"Tan_A", {{"Text1(0)", "1"}, {"Text2(0)", "2"}, {"Text2(3)", "5"}, {"Text2(7)", "5"}}, "Text1(3)"},
-        {"Tan_B", {{"Text2(19)", "5"}}, "Text1(19)"},
-        {"Ana_A", {{"Text2", "45"}}, std::nullopt},
+        {WindowId::Data_1, {{"Text3", "10"}}, std::nullopt},
+        {WindowId::Data_1, {{"Text3", "0"}}, std::nullopt},
+        {WindowId::Data_1, {{"Text3", "00"}}, std::nullopt},
+        {WindowId::Data_1, {{"Text3", "11"}}, "Text3"},
+        {WindowId::Data_1, {{"Text3", ""}}, "Text3"},
+        {WindowId::Data_1,
+         {{"Text3", "5"}, {"Text2", "45"}},
+         std::nullopt},  // the data port's own address is not checked
+        {WindowId::TEL12Comm, {{"Text4(1)", "45"}, {"Text4(2)", "6"}}, "Text3(1)"},
+        {WindowId::TEL12Comm, {{"Text5(0)", "789"}, {"Text3(1)", "1"}}, std::nullopt},
+        {WindowId::Tan_A, {{"Text1(0)", "1"}, {"Text2(0)", "2"}, {"Text2(3)", "5"}, {"Text2(7)", "5"}}, "Text1(3)"},
+        {WindowId::Tan_B, {{"Text2(19)", "5"}}, "Text1(19)"},
+        {WindowId::Ana_A, {{"Text2", "45"}}, std::nullopt},
     };
     for (const Case& c : cases) {
         FakeControls controls;
         for (const auto& [name, text] : c.texts) controls.controls[name].text = text;
-        EXPECT_EQ(FindInputError(*ScreenTableOf(c.screen), controls), c.failing) << c.screen;
+        EXPECT_EQ(FindInputError(*ScreenTableOf(c.screen), controls), c.failing) << WindowName(c.screen);
     }
 }
 

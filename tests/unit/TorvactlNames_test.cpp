@@ -18,16 +18,16 @@ namespace {
 // stands for a row the screens do not have: a row added to a table without
 // a name fails here.
 TEST(TorvactlNames, EveryRowOfEveryScreenHasAName) {
-    std::map<std::string, std::multiset<const SettingRegister*>> named;
+    std::map<WindowId, std::multiset<const SettingRegister*>> named;
     for (const SettingDefinition& s : SettingCatalogue())
         for (const Binding* row : s.rows) named[s.screen].insert(row->setting);
 
-    for (const std::string& screen : SettingsScreenNames()) {
+    for (WindowId screen : SettingsScreens()) {
         const ScreenTable table = *ScreenTableOf(screen);
         std::set<const SettingRegister*> rows;
         for (const Binding& row : table.rows) rows.insert(row.setting);
         const std::multiset<const SettingRegister*>& names = named[screen];
-        EXPECT_EQ(std::set<const SettingRegister*>(names.begin(), names.end()), rows) << screen;
+        EXPECT_EQ(std::set<const SettingRegister*>(names.begin(), names.end()), rows) << WindowName(screen);
         // An address row carries two names, every other row one.
         for (const Binding& row : table.rows)
             EXPECT_EQ(names.count(row.setting), row.kind == BindingKind::AddressPair ? 2u : 1u) << row.setting->query;

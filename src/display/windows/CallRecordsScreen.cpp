@@ -12,7 +12,7 @@
 namespace torva {
 
 CallRecordsScreen::CallRecordsScreen(AppContext& context, QWidget* parentWindow)
-    : DisplayWindow(context, parentWindow, {"Kousin", QStringLiteral("通信記録"), "HELP_KOUSIN", 8, true}) {
+    : DisplayWindow(context, parentWindow, {WindowId::Kousin, QStringLiteral("通信記録"), "HELP_KOUSIN", 8, true}) {
     records_ = new QPlainTextEdit(Content());
     records_->setObjectName("Text1");
     records_->setReadOnly(true);

@@ -44,7 +44,7 @@ int RowTop(int row) { return kFirstRowTop + row * kRowPitch; }
 }  // namespace
 
 ChargesScreen::ChargesScreen(AppContext& context, QWidget* parentWindow)
-    : DisplayWindow(context, parentWindow, {"Kakin", QStringLiteral("通信料金"), "HELP_KAKIN", 7, true}) {
+    : DisplayWindow(context, parentWindow, {WindowId::Kakin, QStringLiteral("通信料金"), "HELP_KAKIN", 7, true}) {
     const QFont font = Content()->font();
     int labelNumber = 1;
     int textNumber = 1;

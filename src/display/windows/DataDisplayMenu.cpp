@@ -17,7 +17,8 @@ constexpr int kButtonHeight = 495;
 }  // namespace
 
 DataDisplayMenu::DataDisplayMenu(AppContext& context, QWidget* parentWindow)
-    : DisplayWindow(context, parentWindow, {"Dsp_Main", QStringLiteral("各種データ表示"), "HELP_DSP_MAIN", 6, false}) {
+    : DisplayWindow(context, parentWindow,
+                    {WindowId::Dsp_Main, QStringLiteral("各種データ表示"), "HELP_DSP_MAIN", 6, false}) {
     const QFont titleFont = LayoutFont(kPGothic, 20.25);
     AddLabel(Content(), "Label1", QStringLiteral("各種データ表示"), TwipsRect(2640, 480, 2775, 495), titleFont);
     AddLabel(Content(), "Label2", QStringLiteral("選択メニュー"), TwipsRect(2640, 1200, 2415, 495), titleFont);

@@ -6,7 +6,7 @@
 namespace torva {
 
 DisplayWindow::DisplayWindow(AppContext& context, QWidget* parentWindow, const DisplayWindowFrame& frame)
-    : ChildScreen(context, parentWindow, frame.windowName, frame.refuseCloseWhileBusy) {
+    : ChildScreen(context, parentWindow, frame.window, frame.refuseCloseWhileBusy) {
     DecorateScreen(frame.caption, frame.helpItemName, frame.helpContext);
 }
 

@@ -12,7 +12,7 @@ namespace torva {
 
 // What tells one window of the data display from another.
 struct DisplayWindowFrame {
-    const char* windowName;  // "Dsp_Main", "Kakin", ...
+    WindowId window;
     QString caption;
     const char* helpItemName;  // "HELP_KAKIN", ...
     int helpContext;

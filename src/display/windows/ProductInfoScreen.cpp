@@ -28,7 +28,7 @@ QLineEdit* AddInfoBox(QWidget* parent, const char* name, int top) {
 }  // namespace
 
 ProductInfoScreen::ProductInfoScreen(AppContext& context, QWidget* parentWindow)
-    : DisplayWindow(context, parentWindow, {"Dsp_Inf", QStringLiteral("製品情報"), "HELP_DSP_INF", 9, false}) {
+    : DisplayWindow(context, parentWindow, {WindowId::Dsp_Inf, QStringLiteral("製品情報"), "HELP_DSP_INF", 9, false}) {
     const QFont labelFont = LayoutFont(kPGothic, 11.25);
     // Each label stands left of its box, centred on it.
     AddLabel(Content(), "Label1", QStringLiteral("バージョン"),

@@ -11,7 +11,7 @@ namespace torva {
 
 namespace {
 
-const SettingsScreenFrame kFrame{.windowName = "Data_1",
+const SettingsScreenFrame kFrame{.window = WindowId::Data_1,
                                  .caption = QStringLiteral("データポート設定"),
                                  .helpItemName = "HELP_DATA_1",
                                  .helpContext = 5,
@@ -40,7 +40,7 @@ constexpr int kAddressWidth = 7200;
 }  // namespace
 
 DataPortSettingsScreen::DataPortSettingsScreen(AppContext& context, QWidget* parentWindow)
-    : SettingsScreen(context, parentWindow, kFrame, DataPortTable()) {
+    : SettingsScreen(context, parentWindow, kFrame) {
     BuildLeftColumn();
     BuildRightColumn();
     BuildAddressFrame();

@@ -12,7 +12,7 @@ namespace torva {
 
 namespace {
 
-const SettingsScreenFrame kFrame{.windowName = "CommDat",
+const SettingsScreenFrame kFrame{.window = WindowId::CommDat,
                                  .caption = QStringLiteral("ポート共通設定"),
                                  .helpItemName = "HELP_COMMDAT",
                                  .helpContext = 2,
@@ -36,7 +36,7 @@ constexpr int kRightFrameGap = 150;
 }  // namespace
 
 PortCommonSettingsScreen::PortCommonSettingsScreen(AppContext& context, QWidget* parentWindow)
-    : SettingsScreen(context, parentWindow, kFrame, PortCommonTable()) {
+    : SettingsScreen(context, parentWindow, kFrame) {
     BuildCallerIdFrames();
     BuildIncomingFrames();
     FinishBuilding();

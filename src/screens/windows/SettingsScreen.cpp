@@ -5,6 +5,7 @@
 #include "exchange/DeviceBusy.h"
 #include "screens/InputCheck.h"
 #include "screens/ScreenLoad.h"
+#include "screens/ScreenTables.h"
 #include "screens/ScreenWriter.h"
 #include "shell/windows/OptionGroupTabStops.h"
 
@@ -15,11 +16,10 @@ constexpr int kRegisterTopTwips = 4080;
 constexpr int kCancelTopTwips = 4680;
 }  // namespace
 
-SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame,
-                               ScreenTable table)
-    : ChildScreen(context, parentWindow, frame.windowName, true),
+SettingsScreen::SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame)
+    : ChildScreen(context, parentWindow, frame.window, true),
       frame_(frame),
-      table_(std::move(table)),
+      table_(ScreenTableOf(frame.window).value()),
       controls_(this) {
     DecorateScreen(frame.caption, frame.helpItemName, frame.helpContext);
 }

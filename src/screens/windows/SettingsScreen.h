@@ -15,7 +15,7 @@ namespace torva {
 struct SettingsScreenFrame {
     enum class EnterKey { PressesCancel, PressesNothing };
 
-    const char* windowName;  // "CommDat", "Ana_A", ...
+    WindowId window;  // a settings screen: it has a binding table
     QString caption;
     const char* helpItemName;  // "HELP_COMMDAT", ...
     int helpContext;
@@ -27,13 +27,13 @@ struct SettingsScreenFrame {
 // The frame every settings screen shares: fixed size, the line under the
 // menu bar, the direct help item, Register and Cancel at the right edge, the
 // keyboard, and Register's flow. What a screen shows and sends comes from
-// its binding table: the generic Load, check and writer walk it over the
-// screen's controls, found by name. Closing is refused while DeviceBusy is
+// its window's binding table: the generic Load, check and writer walk it
+// over the screen's controls, found by name. Closing is refused while DeviceBusy is
 // set (ChildScreen).
 class SettingsScreen : public ChildScreen {
     Q_OBJECT
 public:
-    SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame, ScreenTable table);
+    SettingsScreen(AppContext& context, QWidget* parentWindow, const SettingsScreenFrame& frame);
 
     QPushButton* RegisterButton() const { return register_; }
     QPushButton* CancelButton() const { return cancel_; }

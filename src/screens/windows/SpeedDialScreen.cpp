@@ -12,9 +12,9 @@ namespace torva {
 
 namespace {
 
-SettingsScreenFrame FrameOfPort(int telPort) {
-    const bool tel1 = telPort == 1;
-    return {.windowName = tel1 ? "Tan_A" : "Tan_B",
+SettingsScreenFrame FrameOf(WindowId window) {
+    const bool tel1 = window == WindowId::Tan_A;
+    return {.window = window,
             .caption = tel1 ? QStringLiteral("短縮ダイヤル（TEL1ﾎﾟｰﾄ）") : QStringLiteral("短縮ダイヤル（TEL2ﾎﾟｰﾄ）"),
             .helpItemName = "HELP_TAN",
             .helpContext = 4,
@@ -40,8 +40,8 @@ constexpr int kClearAllTop = 3480;
 
 }  // namespace
 
-SpeedDialScreen::SpeedDialScreen(int telPort, AppContext& context, QWidget* parentWindow)
-    : SettingsScreen(context, parentWindow, FrameOfPort(telPort), SpeedDialTable(telPort)) {
+SpeedDialScreen::SpeedDialScreen(WindowId window, AppContext& context, QWidget* parentWindow)
+    : SettingsScreen(context, parentWindow, FrameOf(window)) {
     BuildRows();
     QPushButton* clearAll = AddSideButton("Command1", QStringLiteral("全クリア"), kClearAllTop);
     connect(clearAll, &QPushButton::clicked, this, &SpeedDialScreen::ClearAll);

@@ -9,7 +9,8 @@ namespace torva {
 class SpeedDialScreen final : public SettingsScreen {
     Q_OBJECT
 public:
-    SpeedDialScreen(int telPort, AppContext& context, QWidget* parentWindow);
+    // window: Tan_A or Tan_B.
+    SpeedDialScreen(WindowId window, AppContext& context, QWidget* parentWindow);
 
 private:
     void BuildRows();

@@ -12,7 +12,7 @@ namespace torva {
 
 namespace {
 
-const SettingsScreenFrame kFrame{.windowName = "TEL12Comm",
+const SettingsScreenFrame kFrame{.window = WindowId::TEL12Comm,
                                  .caption = QStringLiteral("ＴＥＬ１・２ポート共通設定"),
                                  .helpItemName = "HELP_TEL12COMM",
                                  .helpContext = 13,
@@ -59,7 +59,7 @@ std::vector<OptionChoice> UsedOrNot() { return {{0, QStringLiteral("使用しな
 }  // namespace
 
 TelCommonSettingsScreen::TelCommonSettingsScreen(AppContext& context, QWidget* parentWindow)
-    : SettingsScreen(context, parentWindow, kFrame, TelCommonTable()) {
+    : SettingsScreen(context, parentWindow, kFrame) {
     BuildOptionRows();
     BuildForwardingGrid();
     FinishBuilding();

@@ -13,9 +13,9 @@ namespace torva {
 
 namespace {
 
-SettingsScreenFrame FrameOfPort(int telPort) {
-    const bool tel1 = telPort == 1;
-    return {.windowName = tel1 ? "Ana_A" : "Ana_B",
+SettingsScreenFrame FrameOf(WindowId window) {
+    const bool tel1 = window == WindowId::Ana_A;
+    return {.window = window,
             .caption = tel1 ? QStringLiteral("ＴＥＬ１ポート設定") : QStringLiteral("ＴＥＬ２ポート設定"),
             .helpItemName = tel1 ? "HELP_ANA_A" : "HELP_ANA_B",
             .helpContext = 3,
@@ -62,8 +62,8 @@ int AddOptionFrames(QWidget* parent, int left, int width, int top, const std::ve
 
 }  // namespace
 
-TelPortSettingsScreen::TelPortSettingsScreen(int telPort, AppContext& context, QWidget* parentWindow)
-    : SettingsScreen(context, parentWindow, FrameOfPort(telPort), TelPortTable(telPort)) {
+TelPortSettingsScreen::TelPortSettingsScreen(WindowId window, AppContext& context, QWidget* parentWindow)
+    : SettingsScreen(context, parentWindow, FrameOf(window)) {
     BuildLeftColumn();
     BuildRightColumn();
     FinishBuilding();

@@ -10,7 +10,8 @@ namespace torva {
 class TelPortSettingsScreen final : public SettingsScreen {
     Q_OBJECT
 public:
-    TelPortSettingsScreen(int telPort, AppContext& context, QWidget* parentWindow);
+    // window: Ana_A or Ana_B.
+    TelPortSettingsScreen(WindowId window, AppContext& context, QWidget* parentWindow);
 
 private:
     void BuildLeftColumn();

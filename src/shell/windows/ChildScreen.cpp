@@ -21,14 +21,14 @@ constexpr int kRightEdgeButtonWidthTwips = 855;
 constexpr int kRightEdgeButtonHeightTwips = 375;
 }  // namespace
 
-ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName, bool refuseCloseWhileBusy)
+ChildScreen::ChildScreen(AppContext& context, QWidget* parentWindow, WindowId window, bool refuseCloseWhileBusy)
     : QMainWindow(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context),
       parentWindow_(parentWindow),
       content_(new QWidget(this)),
       refuseCloseWhileBusy_(refuseCloseWhileBusy) {
-    setObjectName(objectName);
+    setObjectName(WindowName(window));
     setAttribute(Qt::WA_DeleteOnClose);
     content_->setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
     setCentralWidget(content_);

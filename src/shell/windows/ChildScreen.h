@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "shell/AppContext.h"
+#include "shell/WindowTable.h"
 
 class QMenu;
 class QPushButton;
@@ -24,7 +25,7 @@ public:
     static constexpr int kWidthTwips = 8445;
     static constexpr int kHeightTwips = 5280;
 
-    ChildScreen(AppContext& context, QWidget* parentWindow, const char* objectName, bool refuseCloseWhileBusy);
+    ChildScreen(AppContext& context, QWidget* parentWindow, WindowId window, bool refuseCloseWhileBusy);
 
     // Moves the screen to the parent's position and shows it modeless.
     void OpenOverParent();

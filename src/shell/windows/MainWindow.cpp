@@ -11,9 +11,14 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "shell/ExitAndReset.h"
+#include "shell/WindowTable.h"
 #include "shell/windows/ChildScreen.h"
 #include "shell/windows/Fonts.h"
 #include "shell/windows/HelpViewer.h"
@@ -33,22 +38,20 @@ constexpr int kRightColumn = 4590;
 constexpr int kFirstRow = 1440;
 constexpr int kRowPitch = 720;
 
-struct MainButton {
-    int number;
-    const char* caption;
-    int column;          // 0 left, 1 right
-    int row;             // 0..4
-    const char* screen;  // nullptr: Command10, the exit
-    bool refusedWhileUpdateIncomplete;
-};
+// The one button that opens no window, below the others on the right.
+const MainMenuButton kExitButton{10, 1, 4, "終了", false};
 
-const MainButton kButtons[] = {
-    {1, "ポート共通設定", 0, 0, "CommDat", true},     {2, "ＴＥＬ１ポート設定", 0, 1, "Ana_A", true},
-    {3, "短縮ﾀﾞｲﾔﾙ(TEL1ﾎﾟｰﾄ)", 0, 2, "Tan_A", true},  {4, "ＴＥＬ２ポート設定", 0, 3, "Ana_B", true},
-    {5, "短縮ﾀﾞｲﾔﾙ（TEL2ﾎﾟｰﾄ)", 0, 4, "Tan_B", true}, {9, "ＴＥＬ１・２ポート共通設定", 1, 0, "TEL12Comm", true},
-    {6, "データポート設定", 1, 1, "Data_1", true},    {7, "各種データ表示", 1, 2, "Dsp_Main", true},
-    {8, "バージョンアップ", 1, 3, "DLOAD", false},    {10, "終了", 1, 4, nullptr, false},
-};
+// Every button, with the window it opens (none for the exit), created in
+// the tab order, which follows the layout: down the left column, then down
+// the right.
+std::vector<std::pair<MainMenuButton, std::optional<WindowId>>> ButtonsInLayoutOrder() {
+    std::vector<std::pair<MainMenuButton, std::optional<WindowId>>> buttons;
+    for (const WindowRow& window : MainMenuWindows()) buttons.emplace_back(*window.menuButton, window.id);
+    buttons.emplace_back(kExitButton, std::nullopt);
+    std::ranges::stable_sort(buttons, {},
+                             [](const auto& entry) { return std::pair(entry.first.column, entry.first.row); });
+    return buttons;
+}
 
 }  // namespace
 
@@ -57,7 +60,7 @@ MainWindow::MainWindow(AppContext& context, std::filesystem::path portFileFolder
                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(context),
       portFileFolder_(std::move(portFileFolder)) {
-    setObjectName("Main");
+    setObjectName(WindowName(WindowId::Main));
     setWindowTitle(QStringLiteral("ＴＯＲＶＡ設定ユーティリティ"));
     BuildMenus();
     BuildContent();
@@ -98,7 +101,7 @@ void MainWindow::BuildContent() {
     }
 
     const QFont buttonFont = LayoutFont(kPGothic, 14.25);
-    for (const MainButton& entry : kButtons) {
+    for (const auto& [entry, window] : ButtonsInLayoutOrder()) {
         auto* button = new QPushButton(QString::fromUtf8(entry.caption), content);
         button->setObjectName(QStringLiteral("Command%1").arg(entry.number));
         button->setFont(buttonFont);
@@ -119,10 +122,10 @@ void MainWindow::BuildContent() {
                 button->setStyle(paintsFace);
             }
         }
-        if (entry.screen) {
-            const std::string screen = entry.screen;
+        if (window) {
+            const WindowId opened = *window;
             const bool refused = entry.refusedWhileUpdateIncomplete;
-            connect(button, &QPushButton::clicked, this, [this, screen, refused] { OpenScreen(screen, refused); });
+            connect(button, &QPushButton::clicked, this, [this, opened, refused] { OpenScreen(opened, refused); });
         } else {
             connect(button, &QPushButton::clicked, this, &QWidget::close);
         }
@@ -201,19 +204,19 @@ int MainWindow::ChoosePort(int failedPort) {
 }
 
 void MainWindow::EnterUpdateIncompleteMode() {
-    for (const MainButton& entry : kButtons) {
-        if (entry.refusedWhileUpdateIncomplete) Button(entry.number)->setEnabled(false);
+    for (const WindowRow& window : MainMenuWindows()) {
+        if (window.menuButton->refusedWhileUpdateIncomplete) Button(window.menuButton->number)->setEnabled(false);
     }
 }
 
-void MainWindow::OpenScreen(const std::string& name, bool refusedWhileUpdateIncomplete) {
+void MainWindow::OpenScreen(WindowId window, bool refusedWhileUpdateIncomplete) {
     if (refusedWhileUpdateIncomplete && context_.link.DeviceMode == LinkState::UpdateIncomplete) {
         ShowUpdateIncomplete(context_.messages);
         return;
     }
-    ChildScreen* screen = screenFactory_ ? screenFactory_(name, context_, this) : nullptr;
+    ChildScreen* screen = screenFactory_ ? screenFactory_(window, context_, this) : nullptr;
     if (!screen) {
-        std::cerr << "torva-utility: the screen " << name << " is not part of this build yet\n";
+        std::cerr << "torva-utility: the screen " << WindowName(window) << " is not part of this build yet\n";
         return;
     }
     screen->OpenOverParent();

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
 
 #include "shell/AppContext.h"
 #include "shell/StartUp.h"
+#include "shell/WindowTable.h"
 
 class QPushButton;
 
@@ -23,10 +23,10 @@ class SplashWindow;
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // Creates a screen by window name, not yet shown; nullptr when this
-    // build has no such screen. The program's entry point hands over the
-    // registry of every screen; the shell itself knows none.
-    using ScreenFactory = std::function<ChildScreen*(const std::string& name, AppContext&, QWidget* parent)>;
+    // Creates a screen, not yet shown; nullptr when this build has no such
+    // screen. The program's entry point hands over the registry of every
+    // screen; the shell itself knows none.
+    using ScreenFactory = std::function<ChildScreen*(WindowId window, AppContext&, QWidget* parent)>;
 
     explicit MainWindow(AppContext& context, std::filesystem::path portFileFolder = ".");
     ~MainWindow() override;
@@ -49,7 +49,7 @@ private:
     void BuildMenus();
     // Opens a screen over this window; refused with the update-incomplete
     // message while the update is incomplete unless the screen is the update.
-    void OpenScreen(const std::string& name, bool refusedWhileUpdateIncomplete);
+    void OpenScreen(WindowId window, bool refusedWhileUpdateIncomplete);
     void FactoryReset();
     void EnterUpdateIncompleteMode();
     void ShowSplash();

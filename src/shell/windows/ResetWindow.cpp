@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "shell/WindowTable.h"
 #include "shell/windows/Fonts.h"
 #include "shell/windows/Twips.h"
 #include "shell/windows/WindowPlacementQt.h"
@@ -9,7 +10,7 @@
 namespace torva {
 
 ResetWindow::ResetWindow(AppContext& context, QWidget* parent) : BusyWindow(parent), context_(context) {
-    setObjectName("INITIAL");
+    setObjectName(WindowName(WindowId::INITIAL));
     setWindowTitle(QStringLiteral("初期化"));
     setFixedSize(TwipsSize(3795, 585));
     auto* label = new QLabel(QStringLiteral("データを初期化中です．．．"), this);

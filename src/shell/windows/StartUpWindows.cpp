@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shell/WindowTable.h"
 #include "shell/windows/Fonts.h"
 #include "shell/windows/OptionGroupTabStops.h"
 #include "shell/windows/PlacedLabel.h"
@@ -26,7 +27,7 @@ constexpr Qt::WindowFlags kWithCloseBox = kCaptionOnly | Qt::WindowSystemMenuHin
 }  // namespace
 
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, kCaptionOnly) {
-    setObjectName("KIDOU");
+    setObjectName(WindowName(WindowId::KIDOU));
     setWindowTitle(kProgramTitle);
     setFixedSize(TwipsSize(3765, 585));
     AddLabel(this, "Label1", QStringLiteral("プログラムを起動中です．．．"), TwipsRect(120, 90, 3555, 405),
@@ -36,7 +37,7 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, kCaptionOnly) {
 
 PortSelectionWindow::PortSelectionWindow(int failedPort, QWidget* parent)
     : QDialog(parent, kWithCloseBox), chosenPort_(failedPort) {
-    setObjectName("ComSel");
+    setObjectName(WindowName(WindowId::ComSel));
     setWindowTitle(QStringLiteral("通信ﾎﾟｰﾄ選択"));
     setFixedSize(TwipsSize(4980, 3000));
     setModal(true);
@@ -60,7 +61,7 @@ PortSelectionWindow::PortSelectionWindow(int failedPort, QWidget* parent)
     }
 
     auto* ok = new QPushButton(QStringLiteral("ＯＫ"), this);
-    ok->setObjectName("ComSel");
+    ok->setObjectName("ComSel");  // the button's own given name, which the window shares
     ok->setGeometry(TwipsRect(960, 2310, 1215, 420));
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName("Command2");

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "shell/WindowTable.h"
 #include "shell/windows/Fonts.h"
 #include "shell/windows/Twips.h"
 #include "shell/windows/WindowPlacementQt.h"
@@ -11,7 +12,7 @@ namespace torva {
 
 DownloadWindow::DownloadWindow(AppContext& context, std::string firmwarePath, QWidget* parent)
     : BusyWindow(parent), context_(context), firmwarePath_(std::move(firmwarePath)) {
-    setObjectName("DL_EXE");
+    setObjectName(WindowName(WindowId::DL_EXE));
     setWindowTitle(QStringLiteral("バージョンアップ実行中"));
     setFixedSize(TwipsSize(5985, 2505));
 

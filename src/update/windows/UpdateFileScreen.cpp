@@ -43,7 +43,7 @@ std::string CurrentFolder() {
 }  // namespace
 
 UpdateFileScreen::UpdateFileScreen(AppContext& context, QWidget* parentWindow)
-    : ChildScreen(context, parentWindow, "DLOAD", false) {
+    : ChildScreen(context, parentWindow, WindowId::DLOAD, false) {
     DecorateScreen(QStringLiteral("バージョンアップ"), "HELP_DLOAD", kHelpContext);
     BuildControls();
     const std::string here = CurrentFolder();
