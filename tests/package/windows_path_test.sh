@@ -24,19 +24,48 @@ folder='C:\Program Files\torva-utility\bin'
 
 in_wine() { timeout --kill-after=10 300 "$wine" "$@" </dev/null; }
 
+# reg_run NOT_FOUND ARGUMENTS...: wine's reg with the arguments, printing
+# what it said. Returns 0 when it succeeded, 1 when it failed saying
+# NOT_FOUND (the value is not there: no fault), 2 when it failed otherwise
+# three times in a row. Rarely, a tool under wine ends with a failure and no
+# word of why, a crash included (WINEDEBUG=-all); so another failure is
+# tried again, and each one is written to standard error for the log.
+reg_run() {
+  local not_found=$1 said status attempt
+  shift
+  for attempt in 1 2 3; do
+    status=0
+    said=$(in_wine reg "$@" 2>&1 | tr -d '\r') || status=$?
+    if [ "$status" -eq 0 ]; then
+      printf '%s\n' "$said"
+      return 0
+    fi
+    if [ -n "$not_found" ] && [[ "$said" == *"$not_found"* ]]; then return 1; fi
+    echo "reg $1 $2 /v $4, attempt $attempt: ended with $status, saying: $said" >&2
+  done
+  return 2
+}
+not_found='Unable to find the specified registry value'
+
 # "TYPE DATA" of a key's PATH, or "absent".
 path_of() {
-  local out
-  out=$(in_wine reg query "$1" /v Path 2>/dev/null | tr -d '\r') || { echo absent; return; }
-  sed -n 's/^    [Pp][Aa][Tt][Hh]    \(REG_[A-Z_]*\)    \(.*\)$/\1 \2/p' <<<"$out"
+  local out status=0
+  out=$(reg_run "$not_found" query "$1" /v Path) || status=$?
+  case $status in
+    0) sed -n 's/^    [Pp][Aa][Tt][Hh]    \(REG_[A-Z_]*\)    \(.*\)$/\1 \2/p' <<<"$out" ;;
+    1) echo absent ;;
+    *) fail "could not read PATH of $1" ;;
+  esac
 }
 
-# set_path KEY TYPE DATA, or set_path KEY absent
+# set_path KEY TYPE DATA (REG_BINARY data in hex), or set_path KEY absent
 set_path() {
+  local status=0
   if [ "$2" = absent ]; then
-    in_wine reg delete "$1" /v Path /f >/dev/null 2>&1 || true
+    reg_run "$not_found" delete "$1" /v Path /f >/dev/null || status=$?
+    [ "$status" -le 1 ] || fail "could not delete PATH of $1"
   else
-    in_wine reg add "$1" /v Path /t "$2" /d "$3" /f >/dev/null || fail "could not set PATH of $1"
+    reg_run "" add "$1" /v Path /t "$2" /d "$3" /f >/dev/null || fail "could not set PATH of $1 to $2 of ${#3} characters"
   fi
 }
 
@@ -87,7 +116,7 @@ expect_path "$user_key" "REG_SZ $long_text" "a PATH of ${#long_text} characters 
 run_entry 2 add user "$folder"
 expect_path "$user_key" "REG_SZ $long_text" "torva-path-entry add user on a PATH of ${#long_text} characters"
 # A PATH that is no text is neither read nor written.
-in_wine reg add "$user_key" /v Path /t REG_BINARY /d 0102 /f >/dev/null
+set_path "$user_key" REG_BINARY 0102
 run_entry 2 add user "$folder"
 expect_path "$user_key" "REG_BINARY 0102" "torva-path-entry add user on a binary PATH"
 
