@@ -12,7 +12,7 @@ namespace torva::cli {
 
 namespace {
 
-// What probing one port found.
+// Which of the three a probe came to.
 enum class ProbeResult { Adapter, NoAdapter, Skipped };
 
 // The word for it in the JSON.
@@ -25,6 +25,7 @@ const char* ProbeResultWord(ProbeResult result) {
     return "";
 }
 
+// What probing one port found.
 struct ProbeOutcome {
     ProbeResult result = ProbeResult::Skipped;
     int speed = 0;  // with an adapter: the speed it answered at
