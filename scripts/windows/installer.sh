@@ -48,7 +48,7 @@ check_installer() {
   [ -n "$shortcut" ] || fail "the installer made no Start-menu entry" "$work/install.log"
   # The installer runs as an administrator for every user: no user's folder
   # is its business.
-  ! find "$prefix/drive_c/users" -path '*/AppData/Roaming/torva-utility' | grep -q . ||
+  [ -z "$(find "$prefix/drive_c/users" -path '*/AppData/Roaming/torva-utility')" ] ||
     fail "the installer made a torva-utility folder of the user who installed" "$work/install.log"
 
   # torvactl.exe from a command prompt, by the PATH that a new session of
@@ -125,7 +125,9 @@ check_installer() {
   run_wine 150 "$installed/bin/torva-utility-launcher.exe" >"$work/launcher-alone.log" 2>&1 </dev/null &
   local launcher_pid=$! box_shown=false
   for _ in $(seq 240); do
-    if xwininfo -root -tree 2>/dev/null | grep -q -F '"ＴＯＲＶＡ設定ユーティリティ": ("torva-utility-launcher.exe"'; then
+    # grep reads the whole tree: with -q it would stop at the match, and
+    # under pipefail xwininfo's next write, cut off, would fail the pipe.
+    if xwininfo -root -tree 2>/dev/null | grep -F '"ＴＯＲＶＡ設定ユーティリティ": ("torva-utility-launcher.exe"' >/dev/null; then
       box_shown=true
       break
     fi

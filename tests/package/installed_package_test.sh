@@ -60,8 +60,9 @@ grep -qx "Exec=/$launcher" "$root/$entry" || fail "the entry does not start /$la
 grep -qx "Icon=torva-utility" "$root/$entry" || fail "the entry does not name the icon"
 grep -q "<svg" "$root/$icon" || fail "the icon is not an SVG"
 # Task bars find the entry, and so the icon, by the name the program gives
-# (a UTF-16 literal in the program).
-strings -el "$root/usr/bin/torva-utility" | grep -qx "$(basename "$entry" .desktop)" ||
+# (a UTF-16 literal in the program). grep reads all that strings writes:
+# stopping at the match would cut strings off and, under pipefail, fail.
+strings -el "$root/usr/bin/torva-utility" | grep -x "$(basename "$entry" .desktop)" >/dev/null ||
   fail "the program does not name its entry $(basename "$entry")"
 
 # The user's folder, set up as the README says: a COM1 link to the adapter

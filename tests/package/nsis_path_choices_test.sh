@@ -23,9 +23,11 @@ grep -q '^in .*MUI_STARTMENU_WRITE_BEGIN' <<<"$marked" || fail "no Start-menu bl
 for needed in 'MUI_INSTALLOPTIONS_READ $DO_NOT_ADD_TO_PATH' 'MUI_INSTALLOPTIONS_READ $ADD_TO_PATH_ALL_USERS' \
   'MUI_INSTALLOPTIONS_READ $ADD_TO_PATH_CURRENT_USER' 'Push "DoNotAddToPath"' 'Push "AddToPathAllUsers"' \
   'Push "AddToPathCurrentUser"'; do
-  if grep "^in " <<<"$marked" | grep -q -F "$needed"; then
+  # The second grep reads all: stopping at a match would cut the first off
+  # and, under pipefail, turn a match into none.
+  if grep "^in " <<<"$marked" | grep -F "$needed" >/dev/null; then
     fail "'$needed' stands inside the Start-menu block, which 'do not create shortcuts' skips"
   fi
-  grep "^out " <<<"$marked" | grep -q -F "$needed" || fail "the installing section does not hold '$needed'"
+  grep "^out " <<<"$marked" | grep -F "$needed" >/dev/null || fail "the installing section does not hold '$needed'"
 done
 echo "the PATH choices are read and recorded outside the Start-menu block"
